@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+// The output line (without newline) for one batch input line: "LEFT;RIGHT", or
+// "error: MESSAGE" with the text an error box would show. A trailing CR is
+// ignored. Returns whether the wheel computed.
+bool BatchLine(std::string_view line, unsigned long long lineNumber, std::string& output);
+
+// Runs BatchLine over every line of input, a last line without newline
+// included, writing one output line each. Memory does not grow with the number
+// of lines. Returns whether every line computed.
+bool RunBatch(std::FILE* input, std::FILE* output);
+
+}  // namespace cli

@@ -1,0 +1,33 @@
+#include "cli/wheel_calculation.h"
+
+#include "core/read_member.h"
+#include "core/spoke_lengths.h"
+
+namespace cli {
+
+namespace {
+
+class CollectingSink : public core::SpokeLengthSink {
+public:
+    explicit CollectingSink(SpokeLengthTexts& texts) : texts_(texts) {}
+    void SetLeftLength(const std::string& text) override { texts_.left = text; }
+    void SetRightLength(const std::string& text) override { texts_.right = text; }
+
+private:
+    SpokeLengthTexts& texts_;
+};
+
+}  // namespace
+
+SpokeLengthTexts CalculateFromTexts(const WheelTexts& texts) {
+    core::WheelParameters wheel;
+    for (core::Member member : core::kReadingOrder) {
+        core::ReadMember(wheel, member, texts[static_cast<std::size_t>(member)]);
+    }
+    SpokeLengthTexts result;
+    CollectingSink sink(result);
+    core::CalculateSpokeLengths(wheel, sink);
+    return result;
+}
+
+}  // namespace cli

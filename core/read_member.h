@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/wheel_parameters.h"
+
+namespace core {
+
+// Converts an input text and, only once the conversion has returned, stores it
+// in its member: StrToInt for SpokeCount and the crossing counts, StrToInt
+// stored as a double for the nipple lengths, StrToFloat rounded to the nearest
+// double for the rest. The text must be the whole text the user sees.
+// Raises EConvertError for a text that does not convert and EOverflow for a
+// real beyond the double range; the member then keeps its value.
+void ReadMember(WheelParameters& wheel, Member member, std::string_view text);
+
+}  // namespace core

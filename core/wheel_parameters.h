@@ -1,0 +1,67 @@
+// The eleven inputs of the calculation and the texts they start from.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace core {
+
+// Lengths in millimetres. The nipple lengths are whole millimetres held as
+// doubles. No member has a range check: zero and negative values are computed
+// with like any other.
+struct WheelParameters {
+    double Erd = 0;               // effective rim diameter
+    int32_t SpokeCount = 0;       // spokes of the wheel, both flanges together
+    double FlangeDistLeft = 0;    // flange distance from the hub's centre line
+    double FlangeDistRight = 0;
+    double HoleCircleLeft = 0;    // diameter of the flange's spoke-hole circle
+    double HoleCircleRight = 0;
+    double SpokeHole = 0;         // diameter of a flange's spoke hole, both sides
+    int32_t CrossesLeft = 0;      // crossing count
+    int32_t CrossesRight = 0;
+    double NippleLeft = 0;        // nipple length
+    double NippleRight = 0;
+};
+
+// The members in declaration order.
+enum class Member {
+    Erd,
+    SpokeCount,
+    FlangeDistLeft,
+    FlangeDistRight,
+    HoleCircleLeft,
+    HoleCircleRight,
+    SpokeHole,
+    CrossesLeft,
+    CrossesRight,
+    NippleLeft,
+    NippleRight,
+};
+inline constexpr std::size_t kMemberCount = 11;
+
+// The text each input starts with; together they describe the default wheel.
+std::string_view DefaultText(Member member);
+
+// The order in which a new window reads its inputs: the left side and the
+// shared values first, then the right side.
+inline constexpr std::array<Member, kMemberCount> kReadingOrder = {
+    Member::SpokeCount,      Member::Erd,          Member::FlangeDistLeft, Member::HoleCircleLeft,
+    Member::SpokeHole,       Member::CrossesLeft,  Member::NippleLeft,     Member::FlangeDistRight,
+    Member::HoleCircleRight, Member::CrossesRight, Member::NippleRight,
+};
+
+// The side-specific inputs, left with its right partner, in the order in which
+// symmetric mode copies them.
+struct MirrorPair {
+    Member left;
+    Member right;
+};
+inline constexpr std::array<MirrorPair, 4> kMirrorPairs = {{
+    {Member::FlangeDistLeft, Member::FlangeDistRight},
+    {Member::HoleCircleLeft, Member::HoleCircleRight},
+    {Member::CrossesLeft, Member::CrossesRight},
+    {Member::NippleLeft, Member::NippleRight},
+}};
+
+}  // namespace core

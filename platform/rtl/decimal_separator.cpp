@@ -1,0 +1,3 @@
+#include "platform/rtl/decimal_separator.h"
+
+char DecimalSeparator = '.';

@@ -1,0 +1,6 @@
+// The process-wide decimal separator that StrToFloat reads and FloatToStr writes.
+// One byte; "." until something sets it (the window fills it from the user's
+// regional settings at start-up and its constructor sets ",").
+#pragma once
+
+extern char DecimalSeparator;

@@ -1,0 +1,69 @@
+// Arithmetic in the x87 extended format (64-bit significand), which on x86 is
+// long double. The calculation relies on the x87 instructions themselves:
+// fsin and fcos reduce their argument with the processor's own 66-bit pi,
+// which the math library's sinl and cosl do not imitate.
+// Elsewhere long double and the math library stand in.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#if defined(__x86_64__) || defined(__i386__)
+#define TARVELO_X87 1
+#endif
+
+inline long double ExtendedSin(long double x) {
+#ifdef TARVELO_X87
+    asm("fsin" : "+t"(x));
+    return x;
+#else
+    return std::sin(x);
+#endif
+}
+
+inline long double ExtendedCos(long double x) {
+#ifdef TARVELO_X87
+    asm("fcos" : "+t"(x));
+    return x;
+#else
+    return std::cos(x);
+#endif
+}
+
+inline long double ExtendedSqrt(long double x) {
+#ifdef TARVELO_X87
+    asm("fsqrt" : "+t"(x));
+    return x;
+#else
+    return std::sqrt(x);
+#endif
+}
+
+// Rounds to the nearest double, ties to even. A finite value beyond the double
+// range raises EOverflow "Floating point overflow".
+double RoundToDouble(long double value);
+
+// Holds the x87 unit at a 64-bit significand and rounding to nearest for its
+// lifetime, whatever a library may have loaded, and restores the previous
+// control word afterwards. Exceptions stay masked: the callers test operands
+// and results for the conditions that are errors.
+class ExtendedPrecisionScope {
+public:
+    ExtendedPrecisionScope() {
+#ifdef TARVELO_X87
+        asm volatile("fnstcw %0" : "=m"(saved_));
+        const uint16_t wanted = static_cast<uint16_t>((saved_ & ~0x0F00u) | 0x0300u);
+        if (wanted != saved_) asm volatile("fldcw %0" : : "m"(wanted));
+#endif
+    }
+    ~ExtendedPrecisionScope() {
+#ifdef TARVELO_X87
+        asm volatile("fldcw %0" : : "m"(saved_));
+#endif
+    }
+    ExtendedPrecisionScope(const ExtendedPrecisionScope&) = delete;
+    ExtendedPrecisionScope& operator=(const ExtendedPrecisionScope&) = delete;
+
+private:
+    [[maybe_unused]] uint16_t saved_ = 0;
+};

@@ -1,0 +1,90 @@
+#include "core/read_member.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/rtl/decimal_separator.h"
+#include "platform/rtl/exceptions.h"
+
+namespace {
+
+using core::Member;
+using core::WheelParameters;
+
+class ReadMemberTest : public testing::Test {
+protected:
+    void SetUp() override { DecimalSeparator = ','; }
+    void TearDown() override { DecimalSeparator = '.'; }
+    WheelParameters wheel;
+};
+
+TEST_F(ReadMemberTest, DefaultTextsGiveTheDefaultWheel) {
+    for (Member member : core::kReadingOrder) core::ReadMember(wheel, member, DefaultText(member));
+    EXPECT_EQ(wheel.Erd, 575);
+    EXPECT_EQ(wheel.SpokeCount, 36);
+    EXPECT_EQ(wheel.FlangeDistLeft, 36);
+    EXPECT_EQ(wheel.FlangeDistRight, 36);
+    EXPECT_EQ(wheel.HoleCircleLeft, 37);
+    EXPECT_EQ(wheel.HoleCircleRight, 37);
+    EXPECT_EQ(wheel.SpokeHole, 2.4);
+    EXPECT_EQ(wheel.CrossesLeft, 3);
+    EXPECT_EQ(wheel.CrossesRight, 3);
+    EXPECT_EQ(wheel.NippleLeft, 12);
+    EXPECT_EQ(wheel.NippleRight, 12);
+}
+
+TEST_F(ReadMemberTest, EachTextReachesOnlyItsOwnMember) {
+    core::ReadMember(wheel, Member::FlangeDistRight, "20,5");
+    core::ReadMember(wheel, Member::CrossesRight, "-$10");
+    core::ReadMember(wheel, Member::NippleRight, "14");
+    WheelParameters expected;
+    expected.FlangeDistRight = 20.5;
+    expected.CrossesRight = -16;
+    expected.NippleRight = 14;
+    EXPECT_EQ(std::memcmp(&wheel, &expected, sizeof wheel), 0);
+}
+
+TEST_F(ReadMemberTest, AbsurdValuesAreStoredWithoutRangeCheck) {
+    core::ReadMember(wheel, Member::SpokeCount, "-36");
+    core::ReadMember(wheel, Member::HoleCircleLeft, "-37");
+    core::ReadMember(wheel, Member::Erd, "0");
+    EXPECT_EQ(wheel.SpokeCount, -36);
+    EXPECT_EQ(wheel.HoleCircleLeft, -37);
+    EXPECT_EQ(wheel.Erd, 0);
+}
+
+struct Failure {
+    Member member;
+    const char* text;
+    const char* message;
+    friend void PrintTo(const Failure& row, std::ostream* os) { *os << row.text; }
+};
+
+class ReadMemberFailure : public ReadMemberTest, public testing::WithParamInterface<Failure> {};
+
+// A failed read raises with its message and leaves the member as it was.
+TEST_P(ReadMemberFailure, KeepsThePreviousValue) {
+    for (Member member : core::kReadingOrder) core::ReadMember(wheel, member, DefaultText(member));
+    const WheelParameters before = wheel;
+    try {
+        core::ReadMember(wheel, GetParam().member, GetParam().text);
+        FAIL() << GetParam().text;
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message(), GetParam().message);
+    }
+    EXPECT_EQ(std::memcmp(&wheel, &before, sizeof wheel), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReadMemberFailure,
+    testing::Values(
+        Failure{Member::NippleLeft, "12,5", "'12,5' is not a valid integer value"},
+        Failure{Member::Erd, "1E400", "Floating point overflow"},
+        Failure{Member::FlangeDistLeft, "36a", "'36a' is not a valid floating point value"},
+        Failure{Member::SpokeCount, "36 ", "'36 ' is not a valid integer value"},
+        Failure{Member::CrossesRight, "3,0", "'3,0' is not a valid integer value"},
+        Failure{Member::SpokeHole, "2.4", "'2.4' is not a valid floating point value"},
+        Failure{Member::HoleCircleRight, "", "'' is not a valid floating point value"}));
+
+}  // namespace

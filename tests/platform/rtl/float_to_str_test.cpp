@@ -1,0 +1,43 @@
+#include "platform/rtl/float_to_str.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/rtl/decimal_separator.h"
+
+namespace {
+
+struct Formatted {
+    long double value;
+    const char* text;
+    friend void PrintTo(const Formatted& row, std::ostream* os) { *os << row.value; }
+};
+
+class FloatToStrTest : public testing::TestWithParam<Formatted> {
+protected:
+    void SetUp() override { DecimalSeparator = ','; }
+    void TearDown() override { DecimalSeparator = '.'; }
+};
+
+TEST_P(FloatToStrTest, GeneralFormatWith15Digits) {
+    EXPECT_EQ(FloatToStr(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FloatToStrTest,
+    testing::Values(Formatted{279.8, "279,8"}, Formatted{282, "282"}, Formatted{0.5, "0,5"},
+                    Formatted{0, "0"}, Formatted{-0.0L, "0"}, Formatted{2798 * 0.1, "279,8"},
+                    Formatted{214748364.7, "214748364,7"}, Formatted{-2.5, "-2,5"},
+                    Formatted{0.0001, "0,0001"}, Formatted{0.00001, "1E-5"},
+                    Formatted{0.000015, "1,5E-5"}, Formatted{1e20L, "1E20"},
+                    Formatted{999999999999999.0L, "999999999999999"},
+                    Formatted{1e15L, "1E15"}, Formatted{1.0L / 3, "0,333333333333333"},
+                    Formatted{2.0L / 3, "0,666666666666667"}, Formatted{1e-300L, "1E-300"},
+                    Formatted{123456789012345678.0L, "1,23456789012346E17"},
+                    Formatted{9.9999999999999999L, "10"}));
+
+TEST(FloatToStr, UsesTheCurrentSeparator) {
+    DecimalSeparator = '.';
+    EXPECT_EQ(FloatToStr(279.8), "279.8");
+}
+
+}  // namespace

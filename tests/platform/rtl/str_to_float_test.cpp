@@ -1,0 +1,116 @@
+#include "platform/rtl/str_to_float.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <clocale>
+#include <cmath>
+
+#include "platform/rtl/decimal_separator.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/extended_math.h"
+
+namespace {
+
+class StrToFloatTest : public testing::Test {
+protected:
+    void SetUp() override { DecimalSeparator = ','; }
+    void TearDown() override { DecimalSeparator = '.'; }
+};
+
+struct Accepted {
+    const char* text;
+    double stored;  // the double the value rounds to
+    friend void PrintTo(const Accepted& row, std::ostream* os) { *os << row.text; }
+};
+
+class StrToFloatAccepts : public StrToFloatTest, public testing::WithParamInterface<Accepted> {};
+
+TEST_P(StrToFloatAccepts, StoresNearestDouble) {
+    EXPECT_EQ(RoundToDouble(StrToFloat(GetParam().text)), GetParam().stored) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StrToFloatAccepts,
+    testing::Values(Accepted{"2,4", 2.4}, Accepted{" 2,4 ", 2.4}, Accepted{"+2,4", 2.4},
+                    Accepted{"24E-1", 2.4}, Accepted{"0,24e1", 2.4}, Accepted{"5,75E2", 575},
+                    Accepted{"2,", 2}, Accepted{",4", 0.4}, Accepted{",", 0}, Accepted{"-,", 0},
+                    Accepted{"1E", 1}, Accepted{"1e+", 1}, Accepted{"1E-", 1},
+                    Accepted{"1E-400", 0}, Accepted{"   -36   ", -36}, Accepted{"575", 575},
+                    Accepted{"0,1", 0.1}, Accepted{"-0,000001", -1e-6},
+                    Accepted{"123456789012345678901234567890", 1.2345678901234568e29},
+                    Accepted{"0,30000000000000000000000000000001", 0.3},
+                    Accepted{"1E308", 1e308}, Accepted{"4,9E-324", 4.9e-324},
+                    // The exponent is read up to the digit that reaches 500.
+                    Accepted{"1E0000000000000000000000005", 1e5}, Accepted{"1E-0499", 0},
+                    Accepted{"1E307", 1e307}, Accepted{"1000000000000000000000000E-24", 1}));
+
+// Values inside the extended range but beyond the double range convert, and
+// their store fails.
+TEST_F(StrToFloatTest, ValueBeyondDoubleRangeFailsAtTheStore) {
+    for (const char* text : {"1E1000", "1E400", "-2E308", "1E500"}) {
+        const long double value = StrToFloat(text);
+        EXPECT_TRUE(std::isfinite(value)) << text;
+        try {
+            RoundToDouble(value);
+            FAIL() << text;
+        } catch (const EOverflow& error) {
+            EXPECT_EQ(error.Message(), "Floating point overflow");
+        }
+    }
+    // Just above the largest double, but rounding down to it.
+    EXPECT_EQ(RoundToDouble(StrToFloat("1,7976931348623158E308")), DBL_MAX);
+}
+
+TEST_F(StrToFloatTest, KeepsExtendedPrecision) {
+    // 1 + 2^-60 needs the 64-bit significand; a double would give 1.
+    EXPECT_NE(StrToFloat("1,000000000000000000867361737988403547205962240695953369140625"), 1.0L);
+    EXPECT_EQ(StrToFloat("1E-4940") > 0, true);  // an extended subnormal
+}
+
+class StrToFloatRejects : public StrToFloatTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(StrToFloatRejects, RaisesConvertErrorQuotingTheText) {
+    const std::string& text = GetParam();
+    try {
+        StrToFloat(text);
+        FAIL() << "accepted '" << text << "'";
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(error.Message(), "'" + text + "' is not a valid floating point value");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StrToFloatRejects,
+    testing::Values("2.4", "E1", "1 000", "1,0,5", "1E5000", "1E4999", "1E-5000", "-", "", " ",
+                    "+-1", "1E+-1", "INF", "NAN", "nan", "\t1", "1\t", "1e1e1", "0x10", "$10",
+                    "36a", "1,5 mm", "- 1", "+", "e", "Küllő", "1" + std::string(4933, '0'),
+                    // Digits that alone exceed the extended range, even when scaled down.
+                    std::string(4940, '9') + "E-499", "<i>1</i>", std::string("1\0" "2", 3)));
+
+TEST_F(StrToFloatTest, DigitsAsOneNumberWithinRangeAreAccepted) {
+    // Many digits after the separator: the whole number is 1, its value tiny.
+    EXPECT_EQ(RoundToDouble(StrToFloat("0," + std::string(6000, '0') + "1")), 0.0);
+    EXPECT_EQ(RoundToDouble(StrToFloat(std::string(100000, '0') + "2,5")), 2.5);
+}
+
+TEST_F(StrToFloatTest, FollowsTheCurrentSeparator) {
+    DecimalSeparator = '.';
+    EXPECT_EQ(RoundToDouble(StrToFloat("2.4")), 2.4);
+    EXPECT_THROW(StrToFloat("2,4"), EConvertError);
+}
+
+TEST_F(StrToFloatTest, IgnoresTheCLibraryLocale) {
+    const char* previous = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = previous ? previous : "C";
+    for (const char* name : {"de_DE.UTF-8", "hu_HU.UTF-8", "C.UTF-8"}) {
+        if (!std::setlocale(LC_ALL, name)) continue;
+        EXPECT_EQ(RoundToDouble(StrToFloat("12345678901234567890123,5E-3")),
+                  1.2345678901234568e19)
+            << name;
+        EXPECT_THROW(StrToFloat("2.4"), EConvertError) << name;
+    }
+    std::setlocale(LC_ALL, saved.c_str());
+}
+
+}  // namespace
