@@ -1,0 +1,11 @@
+#include "platform/vcl/event_dispatch.h"
+
+#include "platform/vcl/application.h"
+
+void DispatchEvent(TObject* sender, const TNotifyEvent& handler) {
+    try {
+        handler(sender);
+    } catch (...) {
+        Application->HandleException(sender);
+    }
+}

@@ -1,0 +1,113 @@
+#include "platform/vcl/form.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QMoveEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+#include <vector>
+
+#include "platform/vcl/application.h"
+
+class FormWidget : public QWidget {
+public:
+    explicit FormWidget(TForm& form) : form_(form) {
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        setAutoFillBackground(true);
+        setBackgroundRole(QPalette::Button);  // the button face colour
+    }
+
+protected:
+    void moveEvent(QMoveEvent* event) override {
+        QWidget::moveEvent(event);
+        form_.Framed();
+    }
+    void closeEvent(QCloseEvent* event) override {
+        event->accept();
+        form_.Closed();
+    }
+
+private:
+    TForm& form_;
+};
+
+TForm::TForm(TComponent* owner) : TControl(owner, new FormWidget(*this), false) {}
+
+TForm::~TForm() {
+    // The controls go first, while the window they live in still exists.
+    DestroyComponents();
+}
+
+void TForm::SetCaption(const std::string& caption) {
+    Widget()->setWindowTitle(QString::fromStdString(caption));
+}
+
+void TForm::SetFixedClientSize(int width, int height) { Widget()->setFixedSize(width, height); }
+
+// Centres the frame on the area that spans all screens. Until the window
+// manager has framed the window, the frame's margins are not known and count 0.
+void TForm::Centre() {
+    QWidget* window = Widget();
+    const QMargins frame = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    const int outerWidth = window->width() + frame.left() + frame.right();
+    const int outerHeight = window->height() + frame.top() + frame.bottom();
+    window->move(std::max(0, desktop.left() + (desktop.width() - outerWidth) / 2),
+                 std::max(0, desktop.top() + (desktop.height() - outerHeight) / 2));
+}
+
+void TForm::Show() {
+    if (placement_ == Placement::Pending) {
+        Centre();
+        placement_ = Placement::Estimated;
+    }
+    FocusFirstTabStop();
+    Widget()->show();
+    Widget()->activateWindow();
+}
+
+// Once the frame's margins are known, the estimate is corrected once; after
+// that the window stays where the user puts it.
+void TForm::Framed() {
+    if (placement_ != Placement::Estimated) return;
+    if (Widget()->windowHandle()->frameMargins().isNull()) return;
+    placement_ = Placement::Done;
+    Centre();
+}
+
+void TForm::Close() { Widget()->close(); }
+
+void TForm::Closed() {
+    if (Application->MainForm() == this) Application->Terminate();
+}
+
+std::vector<TControl*> TForm::TabStops() const {
+    std::vector<TControl*> stops;
+    for (TComponent* component : Components()) {
+        auto* control = dynamic_cast<TControl*>(component);
+        if (control && control->TabStop()) stops.push_back(control);
+    }
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
+    return stops;
+}
+
+void TForm::UpdateTabOrder() {
+    const std::vector<TControl*> stops = TabStops();
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        QWidget::setTabOrder(stops[i - 1]->Widget(), stops[i]->Widget());
+    }
+}
+
+void TForm::FocusFirstTabStop() {
+    if (Widget()->focusWidget()) return;
+    for (TControl* control : TabStops()) {
+        if (control->Enabled()) {
+            control->Widget()->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}

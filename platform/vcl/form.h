@@ -1,0 +1,37 @@
+// A top-level window that owns its controls.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/vcl/control.h"
+
+class TForm : public TControl {
+public:
+    explicit TForm(TComponent* owner);
+    ~TForm() override;
+
+    void SetCaption(const std::string& caption);
+    // A single fixed frame around a client area of this size; the user cannot
+    // resize it, and the frame has only the window menu and the close button.
+    void SetFixedClientSize(int width, int height);
+
+    // When first shown, the frame is centred on the area of all screens.
+    void Show();
+    void Close();
+
+    // Links the focus chain of the tab stops in TabOrder; the first enabled one
+    // takes the focus when the window is first activated.
+    void UpdateTabOrder();
+
+private:
+    friend class FormWidget;
+    std::vector<TControl*> TabStops() const;
+    void FocusFirstTabStop();
+    void Closed();
+    void Centre();
+    void Framed();
+
+    enum class Placement { Pending, Estimated, Done };
+    Placement placement_ = Placement::Pending;
+};

@@ -1,0 +1,83 @@
+#include "platform/vcl/panel.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPainter>
+
+// Draws the caption itself: QLabel drops trailing blanks when it right-aligns,
+// and the labels' trailing blanks are meant to keep a gap before the edits.
+class PanelWidget : public QWidget {
+public:
+    explicit PanelWidget(TPanel& panel) : panel_(panel) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAutoFillBackground(false);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QPalette& colours = palette();
+        painter.fillRect(rect(), colours.button());
+        QRect inner = rect();
+        if (panel_.BevelOuter() == TBevelCut::bvRaised) {
+            // A one-pixel raised frame: light above and left, shadow below and right.
+            painter.setPen(colours.light().color());
+            painter.drawLine(inner.topLeft(), inner.topRight());
+            painter.drawLine(inner.topLeft(), inner.bottomLeft());
+            painter.setPen(colours.dark().color());
+            painter.drawLine(inner.bottomLeft(), inner.bottomRight());
+            painter.drawLine(inner.topRight(), inner.bottomRight());
+            inner.adjust(1, 1, -1, -1);
+        }
+        const QString caption = QString::fromStdString(panel_.Caption());
+        const QFontMetrics metrics(font());
+        // horizontalAdvance counts trailing blanks, so a right-aligned caption
+        // ends at the inner edge with its blanks.
+        const int width = metrics.horizontalAdvance(caption);
+        int x = inner.left();
+        if (panel_.Alignment() == TAlignment::taRightJustify) x = inner.right() + 1 - width;
+        if (panel_.Alignment() == TAlignment::taCenter) x = inner.left() + (inner.width() - width) / 2;
+        const int baseline =
+            inner.top() + (inner.height() - metrics.height()) / 2 + metrics.ascent();
+        painter.setClipRect(inner);
+        painter.setPen(colours.windowText().color());
+        painter.drawText(x, baseline, caption);
+    }
+
+private:
+    TPanel& panel_;
+};
+
+namespace {
+
+// Screen readers read a panel as a label whose name is its caption.
+QAccessibleInterface* PanelAccessible(const QString&, QObject* object) {
+    if (auto* widget = dynamic_cast<PanelWidget*>(object)) {
+        return new QAccessibleWidget(widget, QAccessible::StaticText);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TPanel::TPanel(TComponent* owner) : TControl(owner, new PanelWidget(*this), false) {
+    static const bool factoryInstalled = (QAccessible::installFactory(PanelAccessible), true);
+    (void)factoryInstalled;
+}
+
+void TPanel::SetCaption(const std::string& caption) {
+    if (caption == caption_) return;
+    caption_ = caption;
+    Widget()->setAccessibleName(QString::fromStdString(caption));
+    Widget()->update();
+}
+
+void TPanel::SetAlignment(TAlignment alignment) {
+    alignment_ = alignment;
+    Widget()->update();
+}
+
+void TPanel::SetBevelOuter(TBevelCut bevel) {
+    bevelOuter_ = bevel;
+    Widget()->update();
+}

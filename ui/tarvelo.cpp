@@ -1,0 +1,18 @@
+// The program entry: start the platform, create the main window, run the
+// event loop. Command-line arguments are ignored.
+#include "platform/vcl/application.h"
+#include "ui/unit1.h"
+
+int main(int, char** argv) {
+    TApplication application(argv[0]);
+    try {
+        Application->Initialize();
+        Application->CreateForm(Form1);
+        Application->Run();
+    } catch (const Exception& error) {
+        Application->ShowException(error);
+    } catch (const std::bad_alloc&) {
+        Application->ShowException(EOutOfMemory());
+    }
+    return 0;
+}
