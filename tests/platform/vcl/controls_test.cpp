@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QtTest/QTest>
+
+#include "platform/vcl/check_box.h"
+#include "platform/vcl/edit.h"
+#include "platform/vcl/form.h"
+#include "platform/vcl/panel.h"
+#include "tests/support/report_recorder.h"
+
+namespace {
+
+// A shown form with one control of each kind, counting their events.
+class ControlsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        form.SetFixedClientSize(300, 200);
+        edit->SetBounds(10, 10, 120, 33);
+        other->SetBounds(10, 50, 120, 33);
+        panel->SetBounds(10, 100, 140, 33);
+        checkBox->SetBounds(150, 10, 100, 17);
+        edit->OnChange = [this](TObject* sender) {
+            EXPECT_EQ(sender, edit);
+            changes.push_back(edit->Text());
+        };
+        checkBox->OnClick = [this](TObject*) { clicks.push_back(checkBox->Checked()); };
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()));
+    }
+    QLineEdit* Line() { return static_cast<QLineEdit*>(edit->Widget()); }
+
+    TForm form{nullptr};
+    TEdit* edit = new TEdit(&form);
+    TEdit* other = new TEdit(&form);
+    TPanel* panel = new TPanel(&form);
+    TCheckBox* checkBox = new TCheckBox(&form);
+    std::vector<std::string> changes;
+    std::vector<bool> clicks;
+};
+
+TEST_F(ControlsTest, EditFiresOncePerChangeOfItsText) {
+    edit->SetText("36");
+    edit->SetText("36");  // unchanged: nothing
+    QTest::keyClicks(edit->Widget(), "a");
+    QTest::keyClick(edit->Widget(), Qt::Key_Backspace);
+    QTest::keyClick(edit->Widget(), Qt::Key_Z, Qt::ControlModifier);  // undo
+    edit->SetEnabled(false);
+    edit->SetText("Küllő");  // also while disabled
+    EXPECT_EQ(changes, (std::vector<std::string>{"36", "36a", "36", "36a", "Küllő"}));
+}
+
+TEST_F(ControlsTest, EditRunsOnChangeInsideTheAssignment) {
+    std::vector<std::string> order;
+    other->OnChange = [&](TObject*) {
+        order.push_back("other changed");
+        edit->SetText(other->Text());
+        order.push_back("edit assigned");
+    };
+    edit->OnChange = [&](TObject*) { order.push_back("edit changed"); };
+    other->SetText("x");
+    EXPECT_EQ(order, (std::vector<std::string>{"other changed", "edit changed", "edit assigned"}));
+}
+
+TEST_F(ControlsTest, EditErrorIsReportedAndDoesNotReachTheAssignment) {
+    ReportRecorder recorder;
+    edit->OnChange = [](TObject*) { throw EOverflow(); };
+    edit->SetText("1");
+    edit->SetText("2");
+    EXPECT_EQ(recorder.Texts(),
+              (std::vector<std::string>{"Floating point overflow.", "Floating point overflow."}));
+}
+
+TEST_F(ControlsTest, EditPasteAndCutFireAndLengthIsUnlimited) {
+    const std::string longText(100000, '7');
+    QGuiApplication::clipboard()->setText(QString::fromStdString(longText));
+    Line()->paste();
+    Line()->selectAll();
+    Line()->cut();
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0], longText);
+    EXPECT_EQ(changes[1], "");
+}
+
+TEST_F(ControlsTest, KeyboardFocusSelectsAllAndMouseClickPlacesTheCaret) {
+    edit->SetText("575");
+    other->SetText("36");
+    auto* otherLine = static_cast<QLineEdit*>(other->Widget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(otherLine->hasFocus());
+    EXPECT_EQ(otherLine->selectedText(), "36");
+    QTest::mouseClick(edit->Widget(), Qt::LeftButton, {}, QPoint(3, 16));
+    EXPECT_TRUE(Line()->hasFocus());
+    EXPECT_FALSE(Line()->hasSelectedText());
+    EXPECT_EQ(Line()->cursorPosition(), 0);
+}
+
+TEST_F(ControlsTest, CheckBoxClicksOnlyOnUserToggles) {
+    checkBox->SetCaption("szimmetrikus");
+    checkBox->SetChecked(true);  // by the program: no event
+    QTest::mouseClick(checkBox->Widget(), Qt::LeftButton, {}, QPoint(5, 8));    // the box
+    QTest::mouseClick(checkBox->Widget(), Qt::LeftButton, {}, QPoint(60, 8));   // the caption
+    checkBox->Widget()->setFocus();
+    ASSERT_TRUE(checkBox->Widget()->hasFocus());
+    QTest::keyClick(checkBox->Widget(), Qt::Key_Space);
+    EXPECT_EQ(clicks, (std::vector<bool>{false, true, false}));
+    EXPECT_FALSE(static_cast<QCheckBox*>(checkBox->Widget())->isTristate());
+}
+
+TEST_F(ControlsTest, PanelRepaintsAndAnnouncesOnlyANewCaption) {
+    int paints = 0;
+    struct PaintCounter : QObject {
+        int& count;
+        explicit PaintCounter(int& c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++count;
+            return false;
+        }
+    } counter(paints);
+    panel->SetCaption("279,8");
+    QTest::qWait(0);
+    panel->Widget()->installEventFilter(&counter);
+    panel->SetCaption("279,8");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints, 0);
+    panel->SetCaption("280");
+    QTRY_COMPARE(paints, 1);
+    EXPECT_EQ(panel->Widget()->accessibleName(), "280");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(panel->Widget());
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "280");
+    EXPECT_EQ(accessible->role(), QAccessible::StaticText);
+}
+
+// The rightmost column in which the caption left ink.
+int RightmostInk(TPanel& panel) {
+    const QImage image = panel.Widget()->grab().toImage();
+    const QRgb background = image.pixel(0, 0);
+    for (int x = image.width() - 1; x >= 0; --x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixel(x, y) != background) return x;
+        }
+    }
+    return -1;
+}
+
+TEST_F(ControlsTest, RightAlignedCaptionKeepsItsTrailingBlanks) {
+    panel->SetFont(TFont{"MS Sans Serif", -11, true});
+    panel->SetAlignment(TAlignment::taRightJustify);
+    panel->SetBevelOuter(TBevelCut::bvNone);
+    panel->SetCaption("Nipple hossz:");
+    const int flush = RightmostInk(*panel);
+    panel->SetCaption("Nipple hossz:  ");
+    const int blank = QFontMetrics(panel->Widget()->font()).horizontalAdvance(' ');
+    EXPECT_GE(flush, 140 - 3);
+    EXPECT_NEAR(RightmostInk(*panel), flush - 2 * blank, 1);
+}
+
+}  // namespace
