@@ -15,35 +15,41 @@ constexpr std::size_t kChunk = 1 << 16;
 // more than the texts can hold.
 std::size_t SplitFields(std::string_view line, WheelTexts& texts) {
     std::size_t count = 0;
-    for (;;) {
-        const std::size_t end = line.find(';');
-        if (count < texts.size()) texts[count] = line.substr(0, end);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= line.size(); ++i) {
+        if (i < line.size() && line[i] != ';') continue;
+        if (count < texts.size()) texts[count] = line.substr(start, i - start);
         ++count;
-        if (end == std::string_view::npos) return count;
-        line.remove_prefix(end + 1);
+        start = i + 1;
     }
+    return count;
 }
 
 }  // namespace
 
 bool BatchLine(std::string_view line, unsigned long long lineNumber, std::string& output) {
+    output.clear();
+    return AppendBatchLine(line, lineNumber, output);
+}
+
+bool AppendBatchLine(std::string_view line, unsigned long long lineNumber, std::string& output) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     WheelTexts texts;
     const std::size_t fields = SplitFields(line, texts);
     if (fields != texts.size()) {
-        output = "error: line " + std::to_string(lineNumber) + ": expected " +
-                 std::to_string(texts.size()) + " fields separated by ';', found " +
-                 std::to_string(fields);
+        output += "error: line " + std::to_string(lineNumber) + ": expected " +
+                  std::to_string(texts.size()) + " fields separated by ';', found " +
+                  std::to_string(fields);
         return false;
     }
     try {
         const SpokeLengthTexts lengths = CalculateFromTexts(texts);
-        output = lengths.left;
+        output += lengths.left;
         output += ';';
         output += lengths.right;
         return true;
     } catch (const Exception& error) {
-        output = "error: " + ReportText(error.Message());
+        output += "error: " + ReportText(error.Message());
         return false;
     }
 }
@@ -53,12 +59,10 @@ bool RunBatch(std::FILE* input, std::FILE* output) {
     unsigned long long lineNumber = 0;
     std::string pending;  // the line read so far, across chunk boundaries
     std::string out;
-    std::string result;
     std::vector<char> chunk(kChunk);
 
     auto emit = [&](std::string_view line) {
-        allComputed &= BatchLine(line, ++lineNumber, result);
-        out += result;
+        allComputed &= AppendBatchLine(line, ++lineNumber, out);
         out += '\n';
         if (out.size() >= kChunk) {
             std::fwrite(out.data(), 1, out.size(), output);

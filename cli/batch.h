@@ -10,6 +10,8 @@ namespace cli {
 // "error: MESSAGE" with the text an error box would show. A trailing CR is
 // ignored. Returns whether the wheel computed.
 bool BatchLine(std::string_view line, unsigned long long lineNumber, std::string& output);
+// The same, appending to output.
+bool AppendBatchLine(std::string_view line, unsigned long long lineNumber, std::string& output);
 
 // Runs BatchLine over every line of input, a last line without newline
 // included, writing one output line each. Memory does not grow with the number

@@ -30,18 +30,26 @@ struct PlaneComponents {
     double y;
 };
 
-PlaneComponents InPlane(const WheelParameters& wheel, const Side& side) {
-    const int32_t h = wheel.SpokeCount / 2;  // spokes on one flange
-    if (h == 0) {
-        if (side.crosses == 0) throw EInvalidOp();  // 0 / 0
+// The flange hole is turned against the rim hole by one hole step per crossing.
+struct Turn {
+    long double sine;
+    long double cosine;
+};
+
+Turn TurnOf(int32_t crosses, int32_t spokesPerFlange) {
+    if (spokesPerFlange == 0) {
+        if (crosses == 0) throw EInvalidOp();  // 0 / 0
         throw EZeroDivide();
     }
-    // The flange hole is turned against the rim hole by one hole step per crossing.
-    const double a = static_cast<double>(static_cast<long double>(side.crosses) * K / h);
+    const double a = static_cast<double>(static_cast<long double>(crosses) * K / spokesPerFlange);
+    return {ExtendedSin(a), ExtendedCos(a)};
+}
+
+PlaneComponents InPlane(const WheelParameters& wheel, const Side& side, const Turn& turn) {
     const long double radius = static_cast<long double>(side.holeCircle) * 0.5L;
-    const double x = static_cast<double>(ExtendedSin(a) * radius);
+    const double x = static_cast<double>(turn.sine * radius);
     const double y =
-        static_cast<double>(static_cast<long double>(wheel.Erd) * 0.5L - ExtendedCos(a) * radius);
+        static_cast<double>(static_cast<long double>(wheel.Erd) * 0.5L - turn.cosine * radius);
     return {x, y};
 }
 
@@ -56,7 +64,8 @@ std::string LengthText(const WheelParameters& wheel, const Side& side, PlaneComp
         10;
     // Tenths beyond 32 bits: fail rather than show a wrapped number.
     if (!(std::abs(t) < 2147483648.0L)) throw EOverflow();
-    const int32_t k = std::abs(static_cast<int32_t>(t));  // cut, not rounded
+    // Cut, not rounded; exact through double below 2^31.
+    const auto k = static_cast<int32_t>(std::abs(static_cast<double>(TruncateExtended(t))));
     const double v = static_cast<double>(k * static_cast<long double>(kTenth));
     return FloatToStr(v);
 }
@@ -69,8 +78,13 @@ void CalculateSpokeLengths(const WheelParameters& wheel, SpokeLengthSink& sink) 
                     wheel.NippleLeft};
     const Side right{wheel.FlangeDistRight, wheel.HoleCircleRight, wheel.CrossesRight,
                      wheel.NippleRight};
-    const PlaneComponents leftPlane = InPlane(wheel, left);
-    const PlaneComponents rightPlane = InPlane(wheel, right);
+    const int32_t spokesPerFlange = wheel.SpokeCount / 2;
+    const Turn leftTurn = TurnOf(left.crosses, spokesPerFlange);
+    // Equal crossing counts give the same angle, whose sine and cosine serve both sides.
+    const Turn rightTurn =
+        right.crosses == left.crosses ? leftTurn : TurnOf(right.crosses, spokesPerFlange);
+    const PlaneComponents leftPlane = InPlane(wheel, left, leftTurn);
+    const PlaneComponents rightPlane = InPlane(wheel, right, rightTurn);
     sink.SetLeftLength(LengthText(wheel, left, leftPlane));
     sink.SetRightLength(LengthText(wheel, right, rightPlane));
 }

@@ -2,8 +2,4 @@
 
 #include "platform/rtl/exceptions.h"
 
-double RoundToDouble(long double value) {
-    const double rounded = static_cast<double>(value);
-    if (std::isinf(rounded) && !std::isinf(value)) throw EOverflow();
-    return rounded;
-}
+void RaiseOverflow() { throw EOverflow(); }

@@ -39,9 +39,25 @@ inline long double ExtendedSqrt(long double x) {
 #endif
 }
 
+// Cuts toward zero to a whole number. Built on rounding to nearest, which the
+// unit does in its current mode, because truncating conversions would reload
+// the control word twice, which is slow.
+inline long double TruncateExtended(long double x) {
+    const long double nearest = std::rint(x);
+    if (x >= 0 && nearest > x) return nearest - 1;
+    if (x < 0 && nearest < x) return nearest + 1;
+    return nearest;
+}
+
+[[noreturn]] void RaiseOverflow();
+
 // Rounds to the nearest double, ties to even. A finite value beyond the double
 // range raises EOverflow "Floating point overflow".
-double RoundToDouble(long double value);
+inline double RoundToDouble(long double value) {
+    const double rounded = static_cast<double>(value);
+    if (std::isinf(rounded) && !std::isinf(value)) RaiseOverflow();
+    return rounded;
+}
 
 // Holds the x87 unit at a 64-bit significand and rounding to nearest for its
 // lifetime, whatever a library may have loaded, and restores the previous
@@ -53,12 +69,13 @@ public:
 #ifdef TARVELO_X87
         asm volatile("fnstcw %0" : "=m"(saved_));
         const uint16_t wanted = static_cast<uint16_t>((saved_ & ~0x0F00u) | 0x0300u);
-        if (wanted != saved_) asm volatile("fldcw %0" : : "m"(wanted));
+        changed_ = wanted != saved_;
+        if (changed_) asm volatile("fldcw %0" : : "m"(wanted));
 #endif
     }
     ~ExtendedPrecisionScope() {
 #ifdef TARVELO_X87
-        asm volatile("fldcw %0" : : "m"(saved_));
+        if (changed_) asm volatile("fldcw %0" : : "m"(saved_));
 #endif
     }
     ExtendedPrecisionScope(const ExtendedPrecisionScope&) = delete;
@@ -66,4 +83,5 @@ public:
 
 private:
     [[maybe_unused]] uint16_t saved_ = 0;
+    [[maybe_unused]] bool changed_ = false;
 };

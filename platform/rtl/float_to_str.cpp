@@ -1,8 +1,11 @@
 #include "platform/rtl/float_to_str.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
+#include <string_view>
 
 #include "platform/rtl/decimal_separator.h"
 
@@ -10,56 +13,113 @@ namespace {
 
 constexpr int kSignificantDigits = 15;
 
-// The value rounded to 15 significant digits, as digits without trailing zeros
-// and the decimal exponent of the first one.
+// The value rounded to 15 significant digits: the digits without trailing
+// zeros, and the decimal exponent of the first one.
 struct RoundedDecimal {
-    std::string digits;
+    char digits[kSignificantDigits + 1];
+    int count = 0;
     int exponent = 0;
+
+    void Assign(std::string_view text) {
+        count = static_cast<int>(std::min<std::size_t>(text.size(), sizeof digits));
+        std::copy_n(text.data(), count, digits);
+        while (count > 1 && digits[count - 1] == '0') --count;
+    }
 };
 
+// Powers of ten up to 10^27 are exact in the 64-bit significand.
+constexpr int kMaxExactPower = 27;
+
+constexpr std::array<long double, kMaxExactPower + 1> kPowersOfTen = [] {
+    std::array<long double, kMaxExactPower + 1> powers{};
+    long double power = 1;
+    for (auto& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// The usual case, 1e-4 <= magnitude < 1e15, by scaling to a 15-digit whole
+// number with one multiplication by an exact power of ten. The product is off
+// by at most 2^-14 (a 64-bit significand at 2^50), so its rounding to a whole
+// number is certain unless its fraction lies that close to one half.
+bool RoundScaled(long double magnitude, RoundedDecimal& rounded) {
+    if (!(magnitude >= 1e-4L && magnitude < kPowersOfTen[15])) return false;
+    // The decimal exponent of the first digit, estimated and then corrected.
+    const long double shifted = magnitude * kPowersOfTen[4];
+    int exponent =
+        static_cast<int>(std::upper_bound(kPowersOfTen.begin(), kPowersOfTen.begin() + 19, shifted) -
+                         kPowersOfTen.begin()) -
+        5;
+    for (;;) {
+        const long double scaled = magnitude * kPowersOfTen[14 - exponent];
+        // rint rounds in the unit's own mode, to nearest, without reloading it.
+        const long double nearest = std::rint(scaled);
+        if (std::fabs(std::fabs(scaled - nearest) - 0.5L) < 1e-4L) return false;
+        const auto whole = static_cast<uint64_t>(static_cast<double>(nearest));  // exact below 2^53
+        if (whole < 100000000000000u && exponent > -4) {
+            --exponent;
+        } else if (whole > 1000000000000000u) {
+            ++exponent;
+        } else {
+            char buffer[24];
+            const auto end = std::to_chars(buffer, buffer + sizeof buffer, whole);
+            const int length = static_cast<int>(end.ptr - buffer);
+            // 10^15 is 9.99...95 and more rounded up: one more digit before the point.
+            rounded.exponent = exponent + length - kSignificantDigits;
+            rounded.Assign(std::string_view(buffer, length));
+            return true;
+        }
+    }
+}
+
+// Anything else, through the library's exact conversion.
 RoundedDecimal Round(long double magnitude) {
+    RoundedDecimal rounded;
+    if (RoundScaled(magnitude, rounded)) return rounded;
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
                                       std::chars_format::scientific, kSignificantDigits - 1);
-    // buffer holds "d.dddddddddddddde[+-]x".
+    // buffer holds "d.ddddddddddddde[+-]x".
     const std::string_view text(buffer, result.ptr - buffer);
     const auto e = text.find('e');
-    RoundedDecimal rounded;
-    rounded.digits += text[0];
-    rounded.digits.append(text.substr(2, e - 2));
-    rounded.digits.erase(rounded.digits.find_last_not_of('0') + 1);
+    char digits[kSignificantDigits];
+    digits[0] = text[0];
+    std::copy(text.begin() + 2, text.begin() + e, digits + 1);
+    rounded.Assign(std::string_view(digits, kSignificantDigits));
     std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
                     rounded.exponent);
     return rounded;
 }
 
-void AppendFixed(const RoundedDecimal& r, std::string& text) {
+// Writes the text into out, which holds at least 64 characters; returns its end.
+char* Format(const RoundedDecimal& r, bool negative, char* out) {
+    if (negative) *out++ = '-';
+    const int n = r.count;
+    if (r.exponent < -4 || r.exponent >= kSignificantDigits) {
+        *out++ = r.digits[0];
+        if (n > 1) {
+            *out++ = DecimalSeparator;
+            out = std::copy(r.digits + 1, r.digits + n, out);
+        }
+        *out++ = 'E';
+        return std::to_chars(out, out + 8, r.exponent).ptr;
+    }
     if (r.exponent < 0) {
-        text += '0';
-        text += DecimalSeparator;
-        text.append(static_cast<std::size_t>(-r.exponent - 1), '0');
-        text += r.digits;
-        return;
+        *out++ = '0';
+        *out++ = DecimalSeparator;
+        out = std::fill_n(out, -r.exponent - 1, '0');
+        return std::copy(r.digits, r.digits + n, out);
     }
-    const std::size_t whole = static_cast<std::size_t>(r.exponent) + 1;
-    if (r.digits.size() <= whole) {
-        text += r.digits;
-        text.append(whole - r.digits.size(), '0');
-        return;
+    const int whole = r.exponent + 1;
+    if (n <= whole) {
+        out = std::copy(r.digits, r.digits + n, out);
+        return std::fill_n(out, whole - n, '0');
     }
-    text.append(r.digits, 0, whole);
-    text += DecimalSeparator;
-    text.append(r.digits, whole);
-}
-
-void AppendScientific(const RoundedDecimal& r, std::string& text) {
-    text += r.digits[0];
-    if (r.digits.size() > 1) {
-        text += DecimalSeparator;
-        text.append(r.digits, 1);
-    }
-    text += 'E';
-    text += std::to_string(r.exponent);
+    out = std::copy(r.digits, r.digits + whole, out);
+    *out++ = DecimalSeparator;
+    return std::copy(r.digits + whole, r.digits + n, out);
 }
 
 }  // namespace
@@ -68,13 +128,7 @@ std::string FloatToStr(long double value) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     if (value == 0) return "0";
-    const RoundedDecimal rounded = Round(std::fabs(value));
-    std::string text;
-    if (value < 0) text += '-';
-    if (rounded.exponent >= -4 && rounded.exponent < kSignificantDigits) {
-        AppendFixed(rounded, text);
-    } else {
-        AppendScientific(rounded, text);
-    }
-    return text;
+    char text[64];
+    char* end = Format(Round(std::fabs(value)), value < 0, text);
+    return std::string(text, static_cast<std::size_t>(end - text));
 }

@@ -19,12 +19,18 @@ namespace {
     throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
 
-// The syntax parts of an accepted text: the mantissa digits without leading
-// zeros, and the power of ten that scales them.
+// An accepted text: the mantissa's digits as one whole number, scaled by a
+// power of ten. Up to 19 significant digits are gathered in whole, without
+// trailing zeros, which go to the exponent instead; longer mantissas are
+// read again from their text.
 struct DecimalNumber {
     bool negative = false;
-    std::string digits;
-    long long exponent = 0;
+    std::string_view mantissa;  // digits and separator as written
+    uint64_t whole = 0;
+    int wholeDigits = 0;        // significant digits gathered in whole
+    bool fitsWhole = true;      // whole holds every significant digit
+    long long exponent = 0;       // applies to all the mantissa's digits
+    long long wholeExponent = 0;  // applies to whole
 };
 
 bool Parse(std::string_view text, DecimalNumber& number) {
@@ -33,14 +39,25 @@ bool Parse(std::string_view text, DecimalNumber& number) {
     number.negative = scan.Take('-');
     if (!number.negative) scan.Take('+');
 
+    const std::size_t mantissaStart = scan.Position();
     bool mantissa = false;
-    long long fractionDigits = 0;
+    long long zeros = 0;  // zeros after the last significant digit so far
     auto takeDigits = [&](bool fraction) {
         for (; IsDigit(scan.Peek()); scan.Skip(1)) {
             mantissa = true;
-            if (fraction) ++fractionDigits;
-            if (number.digits.empty() && scan.Peek() == '0') continue;
-            number.digits += scan.Peek();
+            if (fraction) --number.exponent;
+            const int digit = scan.Peek() - '0';
+            if (digit == 0) {
+                if (number.wholeDigits > 0) ++zeros;
+                continue;
+            }
+            if (number.wholeDigits + zeros + 1 > 19) {
+                number.fitsWhole = false;
+                continue;
+            }
+            for (; zeros > 0; --zeros, ++number.wholeDigits) number.whole *= 10;
+            number.whole = number.whole * 10 + static_cast<uint64_t>(digit);
+            ++number.wholeDigits;
         }
     };
     takeDigits(false);
@@ -49,6 +66,7 @@ bool Parse(std::string_view text, DecimalNumber& number) {
         takeDigits(true);
     }
     if (!mantissa) return false;
+    number.mantissa = text.substr(mantissaStart, scan.Position() - mantissaStart);
 
     long long exponent = 0;
     if (scan.Take('E') || scan.Take('e')) {
@@ -61,7 +79,8 @@ bool Parse(std::string_view text, DecimalNumber& number) {
         if (negativeExponent) exponent = -exponent;
     }
     scan.SkipBlanks();
-    number.exponent = exponent - fractionDigits;
+    number.exponent += exponent;
+    number.wholeExponent = number.exponent + zeros;
     return scan.AtEnd();
 }
 
@@ -78,21 +97,14 @@ constexpr std::array<long double, kMaxExactPower + 1> kPowersOfTen = [] {
     return powers;
 }();
 
-// Non-empty digits without leading zeros. Up to 19 significant digits and a power of ten up to 27: one correctly rounded operation
-// on exact operands, the same value as the general path below.
+// One correctly rounded operation on exact operands: the same value as the
+// general path below.
 bool ConvertFast(const DecimalNumber& number, long double& value) {
-    std::string_view digits = number.digits;
-    long long exponent = number.exponent;
-    while (digits.back() == '0') {
-        digits.remove_suffix(1);
-        ++exponent;
-    }
-    if (digits.size() > 19 || std::llabs(exponent) > kMaxExactPower) return false;
-    uint64_t whole = 0;
-    for (char c : digits) whole = whole * 10 + static_cast<uint64_t>(c - '0');
+    const long long exponent = number.wholeExponent;
+    if (!number.fitsWhole || std::llabs(exponent) > kMaxExactPower) return false;
     const long double scale = kPowersOfTen[std::llabs(exponent)];
-    value = exponent < 0 ? static_cast<long double>(whole) / scale
-                         : static_cast<long double>(whole) * scale;
+    value = exponent < 0 ? static_cast<long double>(number.whole) / scale
+                                : static_cast<long double>(number.whole) * scale;
     return true;
 }
 
@@ -108,17 +120,19 @@ long double ConvertExactly(const std::string& digitsAndExponent) {
 long double StrToFloat(std::string_view text) {
     DecimalNumber number;
     if (!Parse(text, number)) Invalid(text);
-    if (number.digits.empty()) return number.negative ? -0.0L : 0.0L;
+    if (number.whole == 0) return number.negative ? -0.0L : 0.0L;
 
     ExtendedPrecisionScope extended;
     long double value;
     if (!ConvertFast(number, value)) {
+        std::string digits;
+        for (char c : number.mantissa) {
+            if (IsDigit(c) && (c != '0' || !digits.empty())) digits += c;
+        }
         // The mantissa digits as one whole number must fit the extended range
         // on their own (about 1.19e4932, 4933 digits).
-        if (number.digits.size() >= 4933 && std::isinf(ConvertExactly(number.digits))) {
-            Invalid(text);
-        }
-        value = ConvertExactly(number.digits + "e" + std::to_string(number.exponent));
+        if (digits.size() >= 4933 && std::isinf(ConvertExactly(digits))) Invalid(text);
+        value = ConvertExactly(digits + "e" + std::to_string(number.exponent));
         if (std::isinf(value)) Invalid(text);
     }
     return number.negative ? -value : value;

@@ -33,7 +33,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Formatted{1e15L, "1E15"}, Formatted{1.0L / 3, "0,333333333333333"},
                     Formatted{2.0L / 3, "0,666666666666667"}, Formatted{1e-300L, "1E-300"},
                     Formatted{123456789012345678.0L, "1,23456789012346E17"},
-                    Formatted{9.9999999999999999L, "10"}));
+                    Formatted{9.9999999999999999L, "10"},
+                    // Doubles whose shortest text has more than 15 digits.
+                    Formatted{0.1 + 0.2, "0,3"}, Formatted{0.1 + 0.7, "0,8"},
+                    Formatted{1.0 / 3, "0,333333333333333"},
+                    // Shortest texts ending in a 5 at the 16th digit, below and above the
+                    // midpoint of the value itself.
+                    Formatted{6954616786449.2354, "6954616786449,24"},
+                    Formatted{2701895721841.8252, "2701895721841,83"},
+                    Formatted{7.3713030335399493e-311, "7,37130303353995E-311"}));
 
 TEST(FloatToStr, UsesTheCurrentSeparator) {
     DecimalSeparator = '.';
