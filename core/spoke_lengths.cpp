@@ -64,8 +64,7 @@ std::string LengthText(const WheelParameters& wheel, const Side& side, PlaneComp
         10;
     // Tenths beyond 32 bits: fail rather than show a wrapped number.
     if (!(std::abs(t) < 2147483648.0L)) throw EOverflow();
-    // Cut, not rounded; exact through double below 2^31.
-    const auto k = static_cast<int32_t>(std::abs(static_cast<double>(TruncateExtended(t))));
+    const auto k = static_cast<int32_t>(std::abs(TruncateToInt64(t)));  // cut, not rounded
     const double v = static_cast<double>(k * static_cast<long double>(kTenth));
     return FloatToStr(v);
 }

@@ -39,11 +39,22 @@ inline long double ExtendedSqrt(long double x) {
 #endif
 }
 
-// Cuts toward zero to a whole number. Built on rounding to nearest, which the
-// unit does in its current mode, because truncating conversions would reload
+// The nearest whole number, in the unit's current rounding mode (to nearest),
+// for magnitudes below 2^63. A conversion that truncates would have to reload
 // the control word twice, which is slow.
-inline long double TruncateExtended(long double x) {
-    const long double nearest = std::rint(x);
+inline int64_t RoundToInt64(long double x) {
+#ifdef TARVELO_X87
+    int64_t result;
+    asm("fistpll %0" : "=m"(result) : "t"(x) : "st");
+    return result;
+#else
+    return std::llrint(x);
+#endif
+}
+
+// Cuts toward zero, for magnitudes below 2^63.
+inline int64_t TruncateToInt64(long double x) {
+    const int64_t nearest = RoundToInt64(x);
     if (x >= 0 && nearest > x) return nearest - 1;
     if (x < 0 && nearest < x) return nearest + 1;
     return nearest;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/rtl/decimal_separator.h"
+#include "platform/rtl/extended_math.h"
 
 namespace {
 
@@ -54,10 +55,9 @@ bool RoundScaled(long double magnitude, RoundedDecimal& rounded) {
         5;
     for (;;) {
         const long double scaled = magnitude * kPowersOfTen[14 - exponent];
-        // rint rounds in the unit's own mode, to nearest, without reloading it.
-        const long double nearest = std::rint(scaled);
+        const int64_t nearest = RoundToInt64(scaled);
         if (std::fabs(std::fabs(scaled - nearest) - 0.5L) < 1e-4L) return false;
-        const auto whole = static_cast<uint64_t>(static_cast<double>(nearest));  // exact below 2^53
+        const auto whole = static_cast<uint64_t>(nearest);
         if (whole < 100000000000000u && exponent > -4) {
             --exponent;
         } else if (whole > 1000000000000000u) {
