@@ -31,10 +31,7 @@ struct PlaneComponents {
 };
 
 // The flange hole is turned against the rim hole by one hole step per crossing.
-struct Turn {
-    long double sine;
-    long double cosine;
-};
+using Turn = SineCosine;
 
 Turn TurnOf(int32_t crosses, int32_t spokesPerFlange) {
     if (spokesPerFlange == 0) {
@@ -42,7 +39,7 @@ Turn TurnOf(int32_t crosses, int32_t spokesPerFlange) {
         throw EZeroDivide();
     }
     const double a = static_cast<double>(static_cast<long double>(crosses) * K / spokesPerFlange);
-    return {ExtendedSin(a), ExtendedCos(a)};
+    return ExtendedSinCos(a);
 }
 
 PlaneComponents InPlane(const WheelParameters& wheel, const Side& side, const Turn& turn) {

@@ -1,7 +1,7 @@
 // Arithmetic in the x87 extended format (64-bit significand), which on x86 is
 // long double. The calculation relies on the x87 instructions themselves:
-// fsin and fcos reduce their argument with the processor's own 66-bit pi,
-// which the math library's sinl and cosl do not imitate.
+// their sine and cosine reduce the argument with the processor's own 66-bit
+// pi, which the math library's sinl and cosl do not imitate.
 // Elsewhere long double and the math library stand in.
 #pragma once
 
@@ -12,21 +12,20 @@
 #define TARVELO_X87 1
 #endif
 
-inline long double ExtendedSin(long double x) {
-#ifdef TARVELO_X87
-    asm("fsin" : "+t"(x));
-    return x;
-#else
-    return std::sin(x);
-#endif
-}
+struct SineCosine {
+    long double sine;
+    long double cosine;
+};
 
-inline long double ExtendedCos(long double x) {
+// fsincos gives the very values of fsin and fcos, in about a third of their
+// time together.
+inline SineCosine ExtendedSinCos(long double x) {
 #ifdef TARVELO_X87
-    asm("fcos" : "+t"(x));
-    return x;
+    SineCosine result;
+    asm("fsincos" : "=t"(result.cosine), "=u"(result.sine) : "0"(x));
+    return result;
 #else
-    return std::cos(x);
+    return {std::sin(x), std::cos(x)};
 #endif
 }
 

@@ -1,0 +1,65 @@
+#include "platform/rtl/extended_math.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/rtl/exceptions.h"
+
+namespace {
+
+#ifdef TARVELO_X87
+long double Fsin(long double x) {
+    asm("fsin" : "+t"(x));
+    return x;
+}
+long double Fcos(long double x) {
+    asm("fcos" : "+t"(x));
+    return x;
+}
+bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+
+// The calculation takes both from one instruction; it must give what the two
+// separate instructions give, to the last bit, for every angle a wheel can have.
+TEST(ExtendedSinCos, MatchesTheSeparateInstructions) {
+    for (int crosses = -12; crosses <= 12; ++crosses) {
+        for (int spokesPerFlange = -40; spokesPerFlange <= 40; ++spokesPerFlange) {
+            if (spokesPerFlange == 0) continue;
+            const double a = static_cast<double>(static_cast<long double>(crosses) * 6.2831852 /
+                                                 spokesPerFlange);
+            const SineCosine both = ExtendedSinCos(a);
+            EXPECT_TRUE(SameBits(both.sine, Fsin(a))) << a;
+            EXPECT_TRUE(SameBits(both.cosine, Fcos(a))) << a;
+        }
+    }
+    for (double a : {1e10, -1.4e10, 3.0e-300, 7.0}) {
+        EXPECT_TRUE(SameBits(ExtendedSinCos(a).sine, Fsin(a))) << a;
+        EXPECT_TRUE(SameBits(ExtendedSinCos(a).cosine, Fcos(a))) << a;
+    }
+}
+#endif
+
+TEST(RoundToDouble, OverflowOnlyBeyondTheDoubleRange) {
+    EXPECT_EQ(RoundToDouble(1.5L), 1.5);
+    EXPECT_THROW(RoundToDouble(1e309L), EOverflow);
+    EXPECT_THROW(RoundToDouble(-1e309L), EOverflow);
+    EXPECT_EQ(RoundToDouble(1e-4000L), 0.0);  // underflow is silent
+}
+
+struct Cut {
+    long double value;
+    int64_t whole;
+    friend void PrintTo(const Cut& row, std::ostream* os) { *os << static_cast<double>(row.value); }
+};
+
+class TruncateTest : public testing::TestWithParam<Cut> {};
+
+TEST_P(TruncateTest, CutsTowardZero) { EXPECT_EQ(TruncateToInt64(GetParam().value), GetParam().whole); }
+
+INSTANTIATE_TEST_SUITE_P(Table, TruncateTest,
+                         testing::Values(Cut{2800.89L, 2800}, Cut{2679.0L - 1e-12L, 2678},
+                                         Cut{-1.74L, -1}, Cut{-0.5L, 0}, Cut{0.5L, 0},
+                                         Cut{2.5L, 2}, Cut{-2.5L, -2}, Cut{2147483647.99L, 2147483647},
+                                         Cut{0, 0}));
+
+}  // namespace
