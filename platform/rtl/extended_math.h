@@ -5,12 +5,26 @@
 // Elsewhere long double and the math library stand in.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
 #if defined(__x86_64__) || defined(__i386__)
 #define TARVELO_X87 1
 #endif
+
+// Powers of ten up to 10^27 are exact in the 64-bit significand.
+inline constexpr int kMaxExactPower = 27;
+
+inline constexpr std::array<long double, kMaxExactPower + 1> kPowersOfTen = [] {
+    std::array<long double, kMaxExactPower + 1> powers{};
+    long double power = 1;
+    for (auto& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
 
 struct SineCosine {
     long double sine;

@@ -28,19 +28,6 @@ struct RoundedDecimal {
     }
 };
 
-// Powers of ten up to 10^27 are exact in the 64-bit significand.
-constexpr int kMaxExactPower = 27;
-
-constexpr std::array<long double, kMaxExactPower + 1> kPowersOfTen = [] {
-    std::array<long double, kMaxExactPower + 1> powers{};
-    long double power = 1;
-    for (auto& p : powers) {
-        p = power;
-        power *= 10;
-    }
-    return powers;
-}();
-
 // The usual case, 1e-4 <= magnitude < 1e15, by scaling to a 15-digit whole
 // number with one multiplication by an exact power of ten. The product is off
 // by at most 2^-14 (a 64-bit significand at 2^50), so its rounding to a whole

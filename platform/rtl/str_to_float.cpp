@@ -84,19 +84,6 @@ bool Parse(std::string_view text, DecimalNumber& number) {
     return scan.AtEnd();
 }
 
-// Powers of ten up to 10^27 are exact in the 64-bit significand.
-constexpr int kMaxExactPower = 27;
-
-constexpr std::array<long double, kMaxExactPower + 1> kPowersOfTen = [] {
-    std::array<long double, kMaxExactPower + 1> powers{};
-    long double power = 1;
-    for (auto& p : powers) {
-        p = power;
-        power *= 10;
-    }
-    return powers;
-}();
-
 // One correctly rounded operation on exact operands: the same value as the
 // general path below.
 bool ConvertFast(const DecimalNumber& number, long double& value) {
