@@ -1,0 +1,243 @@
+#!/usr/bin/python3
+"""Tarvelo on a real X display with a window manager, as a user meets it:
+typed into through the X server, read back through the accessibility tree.
+Run by run_desktop_tests, which starts the display, the accessibility bus and
+Openbox; the executable to test is the first argument."""
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+import pyatspi
+
+EXECUTABLE = None
+CAPTION = "Tarvelo       ver. 0.1c"
+
+
+def wait_for(condition, what, timeout=10.0):
+    """Polls a condition until it holds; fails the test with what was awaited."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.02)
+    raise AssertionError("timed out waiting for " + what)
+
+
+def xdotool(*args):
+    done = subprocess.run(["xdotool", *args], capture_output=True, text=True)
+    if done.returncode != 0:
+        raise AssertionError("xdotool %s: %s" % (" ".join(args), done.stderr.strip()))
+    return done.stdout.strip()
+
+
+class Program:
+    """One running Tarvelo, with its windows and accessible objects."""
+
+    def __init__(self, executable):
+        self.process = subprocess.Popen([executable], stderr=subprocess.DEVNULL)
+        self.window = wait_for(lambda: self._find_window(CAPTION), "the main window")
+        self.app = wait_for(self._find_app, "the accessible application")
+        wait_for(lambda: self.labels().count("279,8") == 2, "the computed lengths")
+
+    def _find_window(self, name):
+        found = subprocess.run(["xdotool", "search", "--all", "--pid", str(self.process.pid),
+                                "--name", "^" + name + "$"], capture_output=True, text=True)
+        ids = [i for i in found.stdout.split() if self._viewable(i)]
+        return ids[0] if ids else None
+
+    @staticmethod
+    def _viewable(window):
+        info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True)
+        return "IsViewable" in info.stdout
+
+    def _find_app(self):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def nodes(self):
+        result = []
+
+        def walk(node):
+            result.append(node)
+            for child in node:
+                walk(child)
+        walk(self.app)
+        return result
+
+    def frame(self):
+        return next(n for n in self.app if n.name == CAPTION)
+
+    def labels(self):
+        return [n.name for n in self.nodes() if n.getRoleName() == "label"]
+
+    def results(self):
+        """The two result panels: the labels placed in the result row."""
+        row = []
+        for node in self.nodes():
+            if node.getRoleName() != "label":
+                continue
+            x, y, w, h = self._extents(node)
+            if (w, h) == (65, 33):
+                row.append((x, node.name))
+        return [name for _, name in sorted(row)]
+
+    def edits(self):
+        """The text entries by their places, top to bottom, left to right:
+        Edit2, Edit1, Edit3, Edit10, Edit4, Edit11, Edit5, Edit6, Edit13, Edit7, Edit14."""
+        entries = [n for n in self.nodes() if n.getRoleName() == "text"]
+        return sorted(entries, key=lambda n: (self._extents(n)[1], self._extents(n)[0]))
+
+    @staticmethod
+    def _extents(node):
+        e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return e.x, e.y, e.width, e.height
+
+    def click_edit(self, index):
+        x, y, w, h = self._extents(self.edits()[index])
+        xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
+
+    @staticmethod
+    def text(node):
+        return node.queryText().getText(0, -1)
+
+    def dialogs(self):
+        return [n for n in self.app if n.getRoleName() in ("dialog", "alert")]
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+class DesktopTest(unittest.TestCase):
+    executable = None
+
+    def setUp(self):
+        self.program = Program(self.executable or EXECUTABLE)
+
+    def tearDown(self):
+        self.program.stop()
+
+    def geometry(self, window):
+        out = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True).stdout
+        values = {}
+        for line in out.splitlines():
+            key, _, value = line.strip().partition(":")
+            values[key] = value.strip()
+        return values
+
+    def test_window_is_fixed_and_centred(self):
+        g = self.geometry(self.program.window)
+        self.assertEqual((g["Width"], g["Height"]), ("353", "391"))
+        hints = subprocess.run(["xprop", "-id", self.program.window, "WM_NORMAL_HINTS",
+                                "_NET_FRAME_EXTENTS"], capture_output=True, text=True).stdout
+        self.assertIn("minimum size: 353 by 391", hints)
+        self.assertIn("maximum size: 353 by 391", hints)
+        left, right, top, bottom = [int(v) for v in
+                                    hints.split("_NET_FRAME_EXTENTS(CARDINAL) = ")[1].split(",")]
+        root = subprocess.run(["xwininfo", "-root"], capture_output=True, text=True).stdout
+        width = int(root.split("Width:")[1].split()[0])
+        height = int(root.split("Height:")[1].split()[0])
+        outer_x = int(g["Absolute upper-left X"]) - left
+        outer_y = int(g["Absolute upper-left Y"]) - top
+        self.assertLessEqual(abs(outer_x - (width - (353 + left + right)) // 2), 1)
+        self.assertLessEqual(abs(outer_y - (height - (391 + top + bottom)) // 2), 1)
+
+    def test_typing_changes_the_results(self):
+        p = self.program
+        p.click_edit(2)  # the left flange distance
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", "30", "20")
+        wait_for(lambda: p.results() == ["278,2", "278,2"], "the lengths for W 20")
+        self.assertEqual(p.text(p.edits()[3]), "20")  # mirrored to the right side
+
+    def test_bad_text_opens_a_modal_box_and_the_focus_comes_back(self):
+        p = self.program
+        p.click_edit(2)
+        xdotool("key", "End")
+        xdotool("type", "a")
+        box = wait_for(lambda: p._find_window("Tarvelo"), "the error box")
+        dialog = wait_for(lambda: p.dialogs(), "the accessible error box")[0]
+        texts = [n.name for n in [dialog, *self._descendants(dialog)]]
+        self.assertIn("'36a' is not a valid floating point value.", texts)
+        # Modal: typing into the main window changes nothing while the box is open.
+        p.click_edit(0)
+        xdotool("type", "9")
+        self.assertEqual(p.text(p.edits()[0]), "575")
+        # The symmetric partner reported first; its box closes, the own one follows.
+        first = box
+        xdotool("key", "Return")
+        box = wait_for(lambda: p._find_window("Tarvelo") not in (None, first) and
+                       p._find_window("Tarvelo"), "the second error box")
+        xdotool("key", "Return")
+        wait_for(lambda: not p._find_window("Tarvelo"), "both boxes closed")
+        wait_for(lambda: p.edits()[2].getState().contains(pyatspi.STATE_FOCUSED),
+                 "the focus back in the edit")
+        xdotool("key", "BackSpace")
+        wait_for(lambda: p.text(p.edits()[2]) == "36", "typing to go on in the edit")
+
+    @staticmethod
+    def _descendants(node):
+        result = []
+        for child in node:
+            result.append(child)
+            result.extend(DesktopTest._descendants(child))
+        return result
+
+    def _assert_exits_with_zero(self):
+        self.assertEqual(self.program.process.wait(timeout=10), 0)
+
+    def test_alt_f4_closes_with_exit_code_zero(self):
+        xdotool("windowactivate", "--sync", self.program.window)
+        xdotool("key", "--window", self.program.window, "alt+F4")
+        self._assert_exits_with_zero()
+
+    def test_close_button_closes_with_exit_code_zero(self):
+        g = self.geometry(self.program.window)
+        hints = subprocess.run(["xprop", "-id", self.program.window, "_NET_FRAME_EXTENTS"],
+                               capture_output=True, text=True).stdout
+        left, right, top, bottom = [int(v) for v in hints.split("= ")[1].split(",")]
+        # Openbox puts the close button at the right end of the title bar.
+        x = int(g["Absolute upper-left X"]) + 353 + right - 10
+        y = int(g["Absolute upper-left Y"]) - top // 2
+        xdotool("mousemove", str(x), str(y), "click", "1")
+        self._assert_exits_with_zero()
+
+    def test_sigterm_ends_with_exit_code_zero(self):
+        self.program.process.send_signal(signal.SIGTERM)
+        self._assert_exits_with_zero()
+
+
+class RenamedTest(unittest.TestCase):
+    """A copy under another name shows that name as the error box's caption."""
+
+    def test_error_box_caption_is_the_executable_name(self):
+        folder = tempfile.mkdtemp()
+        try:
+            copy = os.path.join(folder, "spokes")
+            shutil.copy(EXECUTABLE, copy)
+            p = Program(copy)
+            try:
+                p.click_edit(1)  # the spoke count
+                xdotool("key", "ctrl+a")
+                xdotool("type", "0")
+                box = wait_for(lambda: p._find_window("spokes"), "an error box captioned spokes")
+                self.assertTrue(box)
+                self.assertFalse(p._find_window("Tarvelo"))
+            finally:
+                p.stop()
+        finally:
+            shutil.rmtree(folder)
+
+
+if __name__ == "__main__":
+    EXECUTABLE = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
