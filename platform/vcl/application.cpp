@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
@@ -67,7 +68,8 @@ TApplication::TApplication(const char* programName) : TComponent(nullptr) {
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arimo", "DejaVu Sans"});
 
     // The program's icon, built into the executable as resource MAINICON.
-    QApplication::setWindowIcon(QIcon(":/MAINICON"));
+    // Naming the format spares probing every image plugin on the way.
+    QApplication::setWindowIcon(QIcon(QPixmap(":/MAINICON", "PNG")));
     title_ = TitleFromExecutablePath(QCoreApplication::applicationFilePath().toStdString());
     DecimalSeparator = DecimalSeparatorOf(QLocale::system());
     watchers_ = std::make_unique<LocaleWatcher>();
