@@ -22,6 +22,8 @@ struct WheelParameters {
     int32_t CrossesRight = 0;
     double NippleLeft = 0;        // nipple length
     double NippleRight = 0;
+
+    bool operator==(const WheelParameters&) const = default;
 };
 
 // The members in declaration order.

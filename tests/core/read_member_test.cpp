@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "platform/rtl/decimal_separator.h"
 #include "platform/rtl/exceptions.h"
 
@@ -42,7 +40,7 @@ TEST_F(ReadMemberTest, EachTextReachesOnlyItsOwnMember) {
     expected.FlangeDistRight = 20.5;
     expected.CrossesRight = -16;
     expected.NippleRight = 14;
-    EXPECT_EQ(std::memcmp(&wheel, &expected, sizeof wheel), 0);
+    EXPECT_EQ(wheel, expected);
 }
 
 TEST_F(ReadMemberTest, AbsurdValuesAreStoredWithoutRangeCheck) {
@@ -73,7 +71,7 @@ TEST_P(ReadMemberFailure, KeepsThePreviousValue) {
     } catch (const Exception& error) {
         EXPECT_EQ(error.Message(), GetParam().message);
     }
-    EXPECT_EQ(std::memcmp(&wheel, &before, sizeof wheel), 0);
+    EXPECT_EQ(wheel, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
