@@ -66,6 +66,9 @@ public:
     // the window is shown afterwards.
     explicit TForm1(TComponent* Owner);
 
+    // The edit whose text feeds a member.
+    TEdit* EditOf(core::Member member) const;
+
 private:
     core::WheelParameters WheelParameters;
 
@@ -76,7 +79,6 @@ private:
 
     // What every change handler does for its edit's member.
     void InputChanged(core::Member member);
-    TEdit* EditOf(core::Member member) const;
     void BuildWindow();
 };
 

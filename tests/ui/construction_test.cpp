@@ -28,3 +28,22 @@ TEST_F(FormFixture, ErrorBoxCarriesTheApplicationTitle) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each member is fed by the edit its row names.
+TEST_F(FormFixture, EachMemberHasItsEdit) {
+    using core::Member;
+    const std::pair<Member, const char*> kEdits[] = {
+        {Member::Erd, "Edit2"},           {Member::SpokeCount, "Edit1"},
+        {Member::FlangeDistLeft, "Edit3"}, {Member::FlangeDistRight, "Edit10"},
+        {Member::HoleCircleLeft, "Edit4"}, {Member::HoleCircleRight, "Edit11"},
+        {Member::SpokeHole, "Edit5"},     {Member::CrossesLeft, "Edit6"},
+        {Member::CrossesRight, "Edit13"}, {Member::NippleLeft, "Edit7"},
+        {Member::NippleRight, "Edit14"}};
+    for (const auto& [member, name] : kEdits) {
+        EXPECT_EQ(form->EditOf(member)->Widget()->objectName(), name);
+    }
+}
+
+}  // namespace

@@ -40,13 +40,7 @@ protected:
         }
     }
 
-    TEdit* EditOf(Member member) const {
-        static constexpr std::array<TEdit* TForm1::*, core::kMemberCount> kEdits = {
-            &TForm1::Edit2,  &TForm1::Edit1,  &TForm1::Edit3, &TForm1::Edit10,
-            &TForm1::Edit4,  &TForm1::Edit11, &TForm1::Edit5, &TForm1::Edit6,
-            &TForm1::Edit13, &TForm1::Edit7,  &TForm1::Edit14};
-        return form.get()->*kEdits[static_cast<std::size_t>(member)];
-    }
+    TEdit* EditOf(Member member) const { return form->EditOf(member); }
 
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
 
