@@ -8,12 +8,12 @@ namespace cli {
 namespace {
 
 class CollectingSink : public core::SpokeLengthSink {
-public:
+  public:
     explicit CollectingSink(SpokeLengthTexts& texts) : texts_(texts) {}
     void SetLeftLength(const std::string& text) override { texts_.left = text; }
     void SetRightLength(const std::string& text) override { texts_.right = text; }
 
-private:
+  private:
     SpokeLengthTexts& texts_;
 };
 

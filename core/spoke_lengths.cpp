@@ -52,13 +52,12 @@ PlaneComponents InPlane(const WheelParameters& wheel, const Side& side, const Tu
 
 std::string LengthText(const WheelParameters& wheel, const Side& side, PlaneComponents p) {
     const long double W = side.flangeDistance;
-    const double q = RoundToDouble((static_cast<long double>(p.x) * p.x +
-                                    static_cast<long double>(p.y) * p.y) +
-                                   W * W);
+    const double q = RoundToDouble(
+        (static_cast<long double>(p.x) * p.x + static_cast<long double>(p.y) * p.y) + W * W);
     const long double r = ExtendedSqrt(q);
-    const long double t =
-        (((r - static_cast<long double>(wheel.SpokeHole) * 0.5L) - side.nipple) + kNippleReference) *
-        10;
+    const long double t = (((r - static_cast<long double>(wheel.SpokeHole) * 0.5L) - side.nipple) +
+                           kNippleReference) *
+                          10;
     // Tenths beyond 32 bits: fail rather than show a wrapped number.
     if (!(std::abs(t) < 2147483648.0L)) throw EOverflow();
     const auto k = static_cast<int32_t>(std::abs(TruncateToInt64(t)));  // cut, not rounded

@@ -9,11 +9,11 @@ namespace core {
 // Where the two result texts go: the window's result panels, or the
 // command-line calculator's output.
 class SpokeLengthSink {
-public:
+  public:
     virtual void SetLeftLength(const std::string& text) = 0;
     virtual void SetRightLength(const std::string& text) = 0;
 
-protected:
+  protected:
     ~SpokeLengthSink() = default;
 };
 

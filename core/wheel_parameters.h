@@ -11,16 +11,16 @@ namespace core {
 // doubles. No member has a range check: zero and negative values are computed
 // with like any other.
 struct WheelParameters {
-    double Erd = 0;               // effective rim diameter
-    int32_t SpokeCount = 0;       // spokes of the wheel, both flanges together
-    double FlangeDistLeft = 0;    // flange distance from the hub's centre line
+    double Erd = 0;             // effective rim diameter
+    int32_t SpokeCount = 0;     // spokes of the wheel, both flanges together
+    double FlangeDistLeft = 0;  // flange distance from the hub's centre line
     double FlangeDistRight = 0;
-    double HoleCircleLeft = 0;    // diameter of the flange's spoke-hole circle
+    double HoleCircleLeft = 0;  // diameter of the flange's spoke-hole circle
     double HoleCircleRight = 0;
-    double SpokeHole = 0;         // diameter of a flange's spoke hole, both sides
-    int32_t CrossesLeft = 0;      // crossing count
+    double SpokeHole = 0;     // diameter of a flange's spoke hole, both sides
+    int32_t CrossesLeft = 0;  // crossing count
     int32_t CrossesRight = 0;
-    double NippleLeft = 0;        // nipple length
+    double NippleLeft = 0;  // nipple length
     double NippleRight = 0;
 
     bool operator==(const WheelParameters&) const = default;

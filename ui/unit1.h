@@ -10,7 +10,7 @@
 #include "platform/vcl/panel.h"
 
 class TForm1 : public TForm, private core::SpokeLengthSink {
-public:
+  public:
     // The controls, in creation order.
     TPanel* Panel1;
     TEdit* Edit1;
@@ -69,7 +69,7 @@ public:
     // The edit whose text feeds a member.
     TEdit* EditOf(core::Member member) const;
 
-private:
+  private:
     core::WheelParameters WheelParameters;
 
     // Recomputes both lengths into Panel19 and Panel20.

@@ -7,61 +7,61 @@
 #include <string>
 
 class Exception : public std::exception {
-public:
+  public:
     explicit Exception(std::string message) : message_(std::move(message)) {}
     const std::string& Message() const noexcept { return message_; }
     const char* what() const noexcept override { return message_.c_str(); }
 
-private:
+  private:
     std::string message_;
 };
 
 // A failed text-to-number conversion; the message quotes the whole text.
 class EConvertError : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 
 // Faults that the processor reports.
 class EExternal : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 
 class EMathError : public EExternal {
-public:
+  public:
     using EExternal::EExternal;
 };
 
 class EInvalidOp : public EMathError {
-public:
+  public:
     EInvalidOp() : EMathError("Invalid floating point operation") {}
 };
 
 class EZeroDivide : public EMathError {
-public:
+  public:
     EZeroDivide() : EMathError("Floating point division by zero") {}
 };
 
 class EOverflow : public EMathError {
-public:
+  public:
     EOverflow() : EMathError("Floating point overflow") {}
 };
 
 // Never raised: underflow is masked and yields a subnormal or 0.
 class EUnderflow : public EMathError {
-public:
+  public:
     EUnderflow() : EMathError("Floating point underflow") {}
 };
 
 class EOutOfMemory : public Exception {
-public:
+  public:
     EOutOfMemory() : Exception("Out of memory") {}
 };
 
 // The silent error: error reports skip it.
 class EAbort : public Exception {
-public:
+  public:
     EAbort() : Exception("Operation aborted") {}
 };
 

@@ -88,7 +88,7 @@ inline double RoundToDouble(long double value) {
 // control word afterwards. Exceptions stay masked: the callers test operands
 // and results for the conditions that are errors.
 class ExtendedPrecisionScope {
-public:
+  public:
     ExtendedPrecisionScope() {
 #ifdef TARVELO_X87
         asm volatile("fnstcw %0" : "=m"(saved_));
@@ -105,7 +105,7 @@ public:
     ExtendedPrecisionScope(const ExtendedPrecisionScope&) = delete;
     ExtendedPrecisionScope& operator=(const ExtendedPrecisionScope&) = delete;
 
-private:
+  private:
     [[maybe_unused]] uint16_t saved_ = 0;
     [[maybe_unused]] bool changed_ = false;
 };

@@ -36,10 +36,10 @@ bool RoundScaled(long double magnitude, RoundedDecimal& rounded) {
     if (!(magnitude >= 1e-4L && magnitude < kPowersOfTen[15])) return false;
     // The decimal exponent of the first digit, estimated and then corrected.
     const long double shifted = magnitude * kPowersOfTen[4];
-    int exponent =
-        static_cast<int>(std::upper_bound(kPowersOfTen.begin(), kPowersOfTen.begin() + 19, shifted) -
-                         kPowersOfTen.begin()) -
-        5;
+    int exponent = static_cast<int>(
+                       std::upper_bound(kPowersOfTen.begin(), kPowersOfTen.begin() + 19, shifted) -
+                       kPowersOfTen.begin()) -
+                   5;
     for (;;) {
         const long double scaled = magnitude * kPowersOfTen[14 - exponent];
         const int64_t nearest = RoundToInt64(scaled);

@@ -27,8 +27,8 @@ struct DecimalNumber {
     bool negative = false;
     std::string_view mantissa;  // digits and separator as written
     uint64_t whole = 0;
-    int wholeDigits = 0;        // significant digits gathered in whole
-    bool fitsWhole = true;      // whole holds every significant digit
+    int wholeDigits = 0;          // significant digits gathered in whole
+    bool fitsWhole = true;        // whole holds every significant digit
     long long exponent = 0;       // applies to all the mantissa's digits
     long long wholeExponent = 0;  // applies to whole
 };
@@ -91,7 +91,7 @@ bool ConvertFast(const DecimalNumber& number, long double& value) {
     if (!number.fitsWhole || std::llabs(exponent) > kMaxExactPower) return false;
     const long double scale = kPowersOfTen[std::llabs(exponent)];
     value = exponent < 0 ? static_cast<long double>(number.whole) / scale
-                                : static_cast<long double>(number.whole) * scale;
+                         : static_cast<long double>(number.whole) * scale;
     return true;
 }
 

@@ -9,7 +9,7 @@
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 class TextScan {
-public:
+  public:
     explicit TextScan(std::string_view text) : text_(text) {}
 
     char Peek(std::size_t ahead = 0) const {
@@ -29,7 +29,7 @@ public:
     }
     std::size_t Position() const { return pos_; }
 
-private:
+  private:
     std::string_view text_;
     std::size_t pos_ = 0;
 };

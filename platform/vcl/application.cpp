@@ -31,7 +31,7 @@ char DecimalSeparatorOf(const QLocale& locale) {
 
 // Hears the locale-change notice that Qt sends to the application.
 class LocaleWatcher : public QObject {
-public:
+  public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == qApp && event->type() == QEvent::LocaleChange) {
             Application->SettingsChanged();

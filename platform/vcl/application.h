@@ -19,7 +19,7 @@ inline constexpr int MB_ICONERROR = 0x10;
 inline constexpr int IDOK = 1;
 
 class TApplication : public TComponent {
-public:
+  public:
     // Starts Qt with the program's name only, so that no command-line option
     // reaches it; Qt's environment variables still apply. The title comes from
     // the executable's file name, the decimal separator from the user's locale.
@@ -59,7 +59,7 @@ public:
         std::function<int(const std::string& text, const std::string& caption, int flags)>;
     MessageBoxFunction ShowMessageBox;
 
-private:
+  private:
     void Report(TObject* sender, const Exception& error);
 
     std::unique_ptr<QApplication> qt_;

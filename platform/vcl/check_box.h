@@ -6,7 +6,7 @@
 #include "platform/vcl/control.h"
 
 class TCheckBox : public TControl {
-public:
+  public:
     explicit TCheckBox(TComponent* owner);
 
     bool Checked() const;

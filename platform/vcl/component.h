@@ -6,7 +6,7 @@
 #include <vector>
 
 class TObject {
-public:
+  public:
     virtual ~TObject() = default;
 };
 
@@ -14,7 +14,7 @@ public:
 using TNotifyEvent = std::function<void(TObject* sender)>;
 
 class TComponent : public TObject {
-public:
+  public:
     explicit TComponent(TComponent* owner);
     ~TComponent() override;
     TComponent(const TComponent&) = delete;
@@ -24,11 +24,11 @@ public:
     // The owned components in the order of their creation.
     const std::vector<TComponent*>& Components() const { return owned_; }
 
-protected:
+  protected:
     // Destroys the owned components, last created first.
     void DestroyComponents();
 
-private:
+  private:
     TComponent* owner_;
     std::vector<TComponent*> owned_;
 };

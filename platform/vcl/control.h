@@ -17,7 +17,7 @@ struct TFont {
 };
 
 class TControl : public TComponent {
-public:
+  public:
     ~TControl() override;
 
     QWidget* Widget() const { return widget_; }
@@ -32,11 +32,11 @@ public:
     void SetTabOrder(int order) { tabOrder_ = order; }
     bool TabStop() const { return tabStop_; }
 
-protected:
+  protected:
     // The widget becomes a child of the owner's widget when the owner is a control.
     TControl(TComponent* owner, QWidget* widget, bool tabStop);
 
-private:
+  private:
     QPointer<QWidget> widget_;
     int tabOrder_ = 0;
     bool tabStop_;

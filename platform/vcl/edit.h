@@ -7,7 +7,7 @@
 #include "platform/vcl/control.h"
 
 class TEdit : public TControl {
-public:
+  public:
     explicit TEdit(TComponent* owner);
 
     // The whole text the edit shows, as UTF-8.
@@ -19,7 +19,7 @@ public:
     // Runs once after each change of the text, by the user or by SetText.
     TNotifyEvent OnChange;
 
-private:
+  private:
     friend class EditWidget;
     void TextChanged(const QString& text);
 

@@ -2,8 +2,8 @@
 
 #include <QCloseEvent>
 #include <QEvent>
-#include <QMoveEvent>
 #include <QGuiApplication>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -12,7 +12,7 @@
 #include "platform/vcl/application.h"
 
 class FormWidget : public QWidget {
-public:
+  public:
     explicit FormWidget(TForm& form) : form_(form) {
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -20,7 +20,7 @@ public:
         setBackgroundRole(QPalette::Button);  // the button face colour
     }
 
-protected:
+  protected:
     void moveEvent(QMoveEvent* event) override {
         QWidget::moveEvent(event);
         form_.Framed();
@@ -30,7 +30,7 @@ protected:
         form_.Closed();
     }
 
-private:
+  private:
     TForm& form_;
 };
 
@@ -51,7 +51,8 @@ void TForm::SetFixedClientSize(int width, int height) { Widget()->setFixedSize(w
 // manager has framed the window, the frame's margins are not known and count 0.
 void TForm::Centre() {
     QWidget* window = Widget();
-    const QMargins frame = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    const QMargins frame =
+        window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
     const int outerWidth = window->width() + frame.left() + frame.right();
     const int outerHeight = window->height() + frame.top() + frame.bottom();

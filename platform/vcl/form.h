@@ -7,7 +7,7 @@
 #include "platform/vcl/control.h"
 
 class TForm : public TControl {
-public:
+  public:
     explicit TForm(TComponent* owner);
     ~TForm() override;
 
@@ -24,7 +24,7 @@ public:
     // takes the focus when the window is first activated.
     void UpdateTabOrder();
 
-private:
+  private:
     friend class FormWidget;
     std::vector<TControl*> TabStops() const;
     void FocusFirstTabStop();

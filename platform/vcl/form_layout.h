@@ -15,7 +15,7 @@
 template <class Form>
 struct ControlLayout {
     // The form member that receives the control; its type gives the kind.
-    std::variant<TPanel* Form::*, TEdit* Form::*, TCheckBox* Form::*> member;
+    std::variant<TPanel * Form::*, TEdit * Form::*, TCheckBox * Form::*> member;
     std::string_view name;
     int left, top, width, height;
     std::string_view text;      // a panel's or check box's caption, an edit's text
@@ -43,18 +43,18 @@ void LoadLayout(Form& form, std::span<const ControlLayout<Form>> layout) {
             control.SetTabOrder(row.tabOrder);
         };
         const std::string text(row.text);
-        if (auto member = std::get_if<TPanel* Form::*>(&row.member)) {
+        if (auto member = std::get_if<TPanel * Form::*>(&row.member)) {
             auto* panel = form.*(*member) = new TPanel(&form);
             place(*panel);
             panel->SetCaption(text);
             panel->SetAlignment(row.alignment);
             panel->SetBevelOuter(row.bevel);
-        } else if (auto member = std::get_if<TEdit* Form::*>(&row.member)) {
+        } else if (auto member = std::get_if<TEdit * Form::*>(&row.member)) {
             auto* edit = form.*(*member) = new TEdit(&form);
             place(*edit);
             edit->SetText(text);
             edit->OnChange = handler;
-        } else if (auto member = std::get_if<TCheckBox* Form::*>(&row.member)) {
+        } else if (auto member = std::get_if<TCheckBox * Form::*>(&row.member)) {
             auto* checkBox = form.*(*member) = new TCheckBox(&form);
             place(*checkBox);
             checkBox->SetCaption(text);

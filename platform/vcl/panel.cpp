@@ -7,13 +7,13 @@
 // Draws the caption itself: QLabel drops trailing blanks when it right-aligns,
 // and the labels' trailing blanks are meant to keep a gap before the edits.
 class PanelWidget : public QWidget {
-public:
+  public:
     explicit PanelWidget(TPanel& panel) : panel_(panel) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAutoFillBackground(false);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const QPalette& colours = palette();
@@ -36,7 +36,8 @@ protected:
         const int width = metrics.horizontalAdvance(caption);
         int x = inner.left();
         if (panel_.Alignment() == TAlignment::taRightJustify) x = inner.right() + 1 - width;
-        if (panel_.Alignment() == TAlignment::taCenter) x = inner.left() + (inner.width() - width) / 2;
+        if (panel_.Alignment() == TAlignment::taCenter)
+            x = inner.left() + (inner.width() - width) / 2;
         const int baseline =
             inner.top() + (inner.height() - metrics.height()) / 2 + metrics.ascent();
         painter.setClipRect(inner);
@@ -44,7 +45,7 @@ protected:
         painter.drawText(x, baseline, caption);
     }
 
-private:
+  private:
     TPanel& panel_;
 };
 

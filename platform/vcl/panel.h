@@ -10,7 +10,7 @@ enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum class TBevelCut { bvNone, bvRaised };
 
 class TPanel : public TControl {
-public:
+  public:
     explicit TPanel(TComponent* owner);
 
     const std::string& Caption() const { return caption_; }
@@ -21,7 +21,7 @@ public:
     TBevelCut BevelOuter() const { return bevelOuter_; }
     void SetBevelOuter(TBevelCut bevel);
 
-private:
+  private:
     friend class PanelWidget;
     std::string caption_;
     TAlignment alignment_ = TAlignment::taCenter;

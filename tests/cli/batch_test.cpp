@@ -10,7 +10,7 @@
 namespace {
 
 class BatchTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { DecimalSeparator = ','; }
     void TearDown() override { DecimalSeparator = '.'; }
 
@@ -87,7 +87,8 @@ TEST_F(BatchTest, OneOutputLinePerInputLineAndLastLineWithoutNewline) {
 }
 
 TEST_F(BatchTest, AllComputedMeansSuccess) {
-    EXPECT_EQ(Run(std::string(kDefaultWheel) + "\n"), std::make_pair(true, std::string("279,8;279,8\n")));
+    EXPECT_EQ(Run(std::string(kDefaultWheel) + "\n"),
+              std::make_pair(true, std::string("279,8;279,8\n")));
     EXPECT_EQ(Run(""), std::make_pair(true, std::string()));
 }
 

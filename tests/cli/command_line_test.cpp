@@ -44,13 +44,15 @@ TEST_P(ParseCommandLineRejects, GivesNoCommandLine) {
     EXPECT_FALSE(cli::ParseCommandLine(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ParseCommandLineRejects,
-    testing::Values(std::vector<std::string_view>{"--erd"}, std::vector<std::string_view>{"--ERD", "5"},
-                    std::vector<std::string_view>{"575"}, std::vector<std::string_view>{"-erd", "5"},
-                    std::vector<std::string_view>{"--erd=575"},
-                    std::vector<std::string_view>{"--batch", "--erd", "5"},
-                    std::vector<std::string_view>{"--batch", "--help"},
-                    std::vector<std::string_view>{"--spokes", "36", "--hole"}));
+INSTANTIATE_TEST_SUITE_P(Table, ParseCommandLineRejects,
+                         testing::Values(std::vector<std::string_view>{"--erd"},
+                                         std::vector<std::string_view>{"--ERD", "5"},
+                                         std::vector<std::string_view>{"575"},
+                                         std::vector<std::string_view>{"-erd", "5"},
+                                         std::vector<std::string_view>{"--erd=575"},
+                                         std::vector<std::string_view>{"--batch", "--erd", "5"},
+                                         std::vector<std::string_view>{"--batch", "--help"},
+                                         std::vector<std::string_view>{"--spokes", "36",
+                                                                       "--hole"}));
 
 }  // namespace

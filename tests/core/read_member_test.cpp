@@ -11,7 +11,7 @@ using core::Member;
 using core::WheelParameters;
 
 class ReadMemberTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { DecimalSeparator = ','; }
     void TearDown() override { DecimalSeparator = '.'; }
     WheelParameters wheel;

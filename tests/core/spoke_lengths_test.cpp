@@ -16,7 +16,7 @@ using core::Member;
 
 // Records what the computation hands over, in order.
 class RecordingSink : public core::SpokeLengthSink {
-public:
+  public:
     void SetLeftLength(const std::string& text) override { calls.push_back("left " + text); }
     void SetRightLength(const std::string& text) override { calls.push_back("right " + text); }
     std::vector<std::string> calls;
@@ -25,7 +25,7 @@ public:
 using Inputs = std::vector<std::pair<Member, const char*>>;
 
 class SpokeLengthsTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { DecimalSeparator = ','; }
     void TearDown() override { DecimalSeparator = '.'; }
 
@@ -65,14 +65,17 @@ const Example kExamples[] = {
     {"ThirtyTwoSpokes", {{Member::SpokeCount, "32"}}, "282", "282"},
     {"FourCross", {{Member::CrossesLeft, "4"}, {Member::CrossesRight, "4"}}, "285,9", "285,9"},
     {"Radial", {{Member::CrossesLeft, "0"}, {Member::CrossesRight, "0"}}, "270,1", "270,1"},
-    {"CutNotRounded", {{Member::FlangeDistLeft, "20"}, {Member::FlangeDistRight, "38"}},
-     "278,2", "280"},
+    {"CutNotRounded",
+     {{Member::FlangeDistLeft, "20"}, {Member::FlangeDistRight, "38"}},
+     "278,2",
+     "280"},
     {"CutNotRoundedAsymmetric",
      {{Member::FlangeDistLeft, "17,5"},
       {Member::FlangeDistRight, "33,2"},
       {Member::HoleCircleLeft, "44"},
       {Member::HoleCircleRight, "58"}},
-     "276,5", "274,9"},
+     "276,5",
+     "274,9"},
     {"LongNipples", {{Member::NippleLeft, "14"}, {Member::NippleRight, "14"}}, "277,8", "277,8"},
     {"RoadRim",
      {{Member::Erd, "603"},
@@ -81,7 +84,8 @@ const Example kExamples[] = {
       {Member::FlangeDistRight, "20"},
       {Member::HoleCircleLeft, "58"},
       {Member::HoleCircleRight, "58"}},
-     "292,5", "291,1"},
+     "292,5",
+     "291,1"},
     {"MixedCrossings",
      {{Member::Erd, "605"},
       {Member::FlangeDistLeft, "34,9"},
@@ -91,7 +95,8 @@ const Example kExamples[] = {
       {Member::SpokeHole, "2,6"},
       {Member::CrossesLeft, "3"},
       {Member::CrossesRight, "2"}},
-     "292,6", "285"},
+     "292,6",
+     "285"},
     {"SmallWheel",
      {{Member::Erd, "540"},
       {Member::SpokeCount, "24"},
@@ -102,13 +107,18 @@ const Example kExamples[] = {
       {Member::SpokeHole, "2,2"},
       {Member::CrossesLeft, "1"},
       {Member::CrossesRight, "1"}},
-     "254,6", "254,6"},
+     "254,6",
+     "254,6"},
     {"NegativeHoleCircle", {{Member::HoleCircleLeft, "-37"}}, "298,1", "279,8"},
     {"ZeroErd", {{Member::Erd, "0"}}, "39,2", "39,2"},
-    {"NegativeTCutTowardZero", {{Member::NippleLeft, "291"}, {Member::NippleRight, "292"}},
-     "0,8", "0,1"},
+    {"NegativeTCutTowardZero",
+     {{Member::NippleLeft, "291"}, {Member::NippleRight, "292"}},
+     "0,8",
+     "0,1"},
     {"ZeroLength", {{Member::SpokeHole, "2,0"}, {Member::NippleLeft, "292"}}, "0", "280"},
-    {"NegativeLengthShownPositive", {{Member::Erd, "100"}, {Member::NippleLeft, "100"}}, "32,5",
+    {"NegativeLengthShownPositive",
+     {{Member::Erd, "100"}, {Member::NippleLeft, "100"}},
+     "32,5",
      "55,4"},
     {"TwoSpokesAngleIsCrossingsTimesK", {{Member::SpokeCount, "2"}}, "270,1", "270,1"},
     // The exact length is 267.9 mm; extended intermediates put t just below 2679.
@@ -118,7 +128,8 @@ const Example kExamples[] = {
       {Member::CrossesLeft, "0"},
       {Member::CrossesRight, "0"},
       {Member::SpokeHole, "2,2"}},
-     "267,8", "267,8"},
+     "267,8",
+     "267,8"},
     {"NearlyLargestTenthCount", {{Member::FlangeDistLeft, "214748365,8"}}, "214748364,6", "279,8"},
 };
 
@@ -162,7 +173,9 @@ const Failure kFailures[] = {
      {{Member::SpokeCount, "0"}, {Member::CrossesRight, "0"}},
      "Floating point division by zero",
      {}},
-    {"LeftSumOfSquaresOverflows", {{Member::FlangeDistLeft, "1E155"}}, "Floating point overflow",
+    {"LeftSumOfSquaresOverflows",
+     {{Member::FlangeDistLeft, "1E155"}},
+     "Floating point overflow",
      {}},
     {"RightSumOfSquaresOverflows",
      {{Member::HoleCircleRight, "3E154"}},

@@ -39,7 +39,8 @@ void CheckReal(const std::string& text) {
     try {
         const long double value = StrToFloat(text);
         if (!expected) Disagree("StrToFloat accepted what the reference rejects", text);
-        if (std::memcmp(&value, &*expected, 10) != 0) Disagree("StrToFloat gave another value", text);
+        if (std::memcmp(&value, &*expected, 10) != 0)
+            Disagree("StrToFloat gave another value", text);
     } catch (const EConvertError& error) {
         if (expected) Disagree("StrToFloat rejected what the reference accepts", text);
         if (error.Message() != "'" + text + "' is not a valid floating point value") {

@@ -47,7 +47,8 @@ std::optional<int> Integer(const std::string& text) {
         const bool negative = Group(text, g[1]) == "-";
         const std::string digits = WithoutLeadingZeros(Group(text, g[3]));
         if (digits.size() > 8) return std::nullopt;
-        const auto bits = static_cast<uint32_t>(digits.empty() ? 0 : std::strtoul(digits.c_str(), nullptr, 16));
+        const auto bits =
+            static_cast<uint32_t>(digits.empty() ? 0 : std::strtoul(digits.c_str(), nullptr, 16));
         const uint32_t value = negative ? ~bits + 1 : bits;
         return static_cast<int32_t>(value);
     }

@@ -17,7 +17,7 @@ struct RecordedBox {
 };
 
 class ReportRecorder {
-public:
+  public:
     ReportRecorder() : previous_(Application->ShowMessageBox) {
         Application->ShowMessageBox = [this](const std::string& text, const std::string& caption,
                                              int flags) {
@@ -38,6 +38,6 @@ public:
     std::vector<RecordedBox> boxes;
     std::function<void()> onBox;  // runs while the box would be open
 
-private:
+  private:
     TApplication::MessageBoxFunction previous_;
 };

@@ -21,9 +21,8 @@ TEST_F(FormFixture, AtStartTheFocusIsInTheRimDiameterWithItsTextSelected) {
 TEST_F(FormFixture, ErrorBoxCarriesTheApplicationTitle) {
     Type(form->Edit2, "a", false);
     ASSERT_EQ(reports.boxes.size(), 1u);
-    EXPECT_EQ(reports.boxes[0],
-              (RecordedBox{"'575a' is not a valid floating point value.", Application->Title(),
-                           MB_OK | MB_ICONERROR}));
+    EXPECT_EQ(reports.boxes[0], (RecordedBox{"'575a' is not a valid floating point value.",
+                                             Application->Title(), MB_OK | MB_ICONERROR}));
     EXPECT_NE(reports.boxes[0].caption, "Tarvelo       ver. 0.1c");
 }
 
@@ -34,13 +33,17 @@ namespace {
 // Each member is fed by the edit its row names.
 TEST_F(FormFixture, EachMemberHasItsEdit) {
     using core::Member;
-    const std::pair<Member, const char*> kEdits[] = {
-        {Member::Erd, "Edit2"},           {Member::SpokeCount, "Edit1"},
-        {Member::FlangeDistLeft, "Edit3"}, {Member::FlangeDistRight, "Edit10"},
-        {Member::HoleCircleLeft, "Edit4"}, {Member::HoleCircleRight, "Edit11"},
-        {Member::SpokeHole, "Edit5"},     {Member::CrossesLeft, "Edit6"},
-        {Member::CrossesRight, "Edit13"}, {Member::NippleLeft, "Edit7"},
-        {Member::NippleRight, "Edit14"}};
+    const std::pair<Member, const char*> kEdits[] = {{Member::Erd, "Edit2"},
+                                                     {Member::SpokeCount, "Edit1"},
+                                                     {Member::FlangeDistLeft, "Edit3"},
+                                                     {Member::FlangeDistRight, "Edit10"},
+                                                     {Member::HoleCircleLeft, "Edit4"},
+                                                     {Member::HoleCircleRight, "Edit11"},
+                                                     {Member::SpokeHole, "Edit5"},
+                                                     {Member::CrossesLeft, "Edit6"},
+                                                     {Member::CrossesRight, "Edit13"},
+                                                     {Member::NippleLeft, "Edit7"},
+                                                     {Member::NippleRight, "Edit14"}};
     for (const auto& [member, name] : kEdits) {
         EXPECT_EQ(form->EditOf(member)->Widget()->objectName(), name);
     }

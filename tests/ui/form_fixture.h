@@ -15,7 +15,7 @@
 #include "ui/unit1.h"
 
 class FormFixture : public testing::Test {
-protected:
+  protected:
     void SetUp() override { form = std::make_unique<TForm1>(nullptr); }
 
     void ShowAndActivate() {
@@ -36,8 +36,10 @@ protected:
     // Types into an edit as a user does: with the whole text selected first
     // unless told to add to it.
     static void Type(TEdit* edit, const QString& keys, bool replace = true) {
-        if (replace) Line(edit)->selectAll();
-        else Line(edit)->end(false);
+        if (replace)
+            Line(edit)->selectAll();
+        else
+            Line(edit)->end(false);
         QTest::keyClicks(edit->Widget(), keys);
     }
 

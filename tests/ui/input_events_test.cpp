@@ -14,8 +14,10 @@ namespace {
 using Lengths = std::pair<std::string, std::string>;
 
 class InputEvents : public FormFixture {
-protected:
-    void ClickCheckBox() { QTest::mouseClick(form->CheckBox1->Widget(), Qt::LeftButton, {}, QPoint(6, 8)); }
+  protected:
+    void ClickCheckBox() {
+        QTest::mouseClick(form->CheckBox1->Widget(), Qt::LeftButton, {}, QPoint(6, 8));
+    }
     std::vector<bool> RightEditsEnabled() const {
         return {form->Edit10->Enabled(), form->Edit11->Enabled(), form->Edit13->Enabled(),
                 form->Edit14->Enabled()};
@@ -29,7 +31,7 @@ protected:
 struct Typing {
     const char* name;
     bool symmetric;
-    std::vector<std::pair<TEdit* TForm1::*, const char*>> texts;  // each typed over the old one
+    std::vector<std::pair<TEdit * TForm1::*, const char*>> texts;  // each typed over the old one
     Lengths results;
     friend void PrintTo(const Typing& row, std::ostream* os) { *os << row.name; }
 };
@@ -51,7 +53,9 @@ const Typing kTyping[] = {
     {"NipplesMirrored", true, {{&TForm1::Edit7, "14"}}, {"277,8", "277,8"}},
     {"FlangeDistanceMirrored", true, {{&TForm1::Edit3, "38"}}, {"280", "280"}},
     {"HoleCircleLeftOnly", false, {{&TForm1::Edit4, "-37"}}, {"298,1", "279,8"}},
-    {"FlangeDistanceEachSide", false, {{&TForm1::Edit3, "20"}, {&TForm1::Edit10, "38"}},
+    {"FlangeDistanceEachSide",
+     false,
+     {{&TForm1::Edit3, "20"}, {&TForm1::Edit10, "38"}},
      {"278,2", "280"}},
     {"EverySideInput",
      false,
@@ -64,7 +68,9 @@ const Typing kTyping[] = {
       {&TForm1::Edit13, "2"}},
      {"292,6", "285"}},
     {"NippleEachSide", false, {{&TForm1::Edit7, "291"}, {&TForm1::Edit14, "292"}}, {"0,8", "0,1"}},
-    {"SpokeHoleAndLeftNipple", false, {{&TForm1::Edit5, "2,0"}, {&TForm1::Edit7, "292"}},
+    {"SpokeHoleAndLeftNipple",
+     false,
+     {{&TForm1::Edit5, "2,0"}, {&TForm1::Edit7, "292"}},
      {"0", "280"}},
     {"Precision",
      true,
@@ -81,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Table, TypingTest, testing::ValuesIn(kTyping),
 // they were, and only the left handler's own run computes the new wheel.
 TEST_F(InputEvents, MirroredChangeRunsThePartnerFirst) {
     Paste(form->Edit3, "1E155");  // both sides' sums of squares overflow
-    EXPECT_EQ(reports.Texts(), (std::vector<std::string>{"Floating point overflow.",
-                                                         "Floating point overflow."}));
+    EXPECT_EQ(reports.Texts(),
+              (std::vector<std::string>{"Floating point overflow.", "Floating point overflow."}));
     std::vector<Lengths> shownAtReport;
     reports.onBox = [&] { shownAtReport.push_back(Results()); };
     Paste(form->Edit3, "20");
@@ -94,7 +100,7 @@ TEST_F(InputEvents, MirroredChangeRunsThePartnerFirst) {
 // Once the spoke count fails every computation, each recomputation reports:
 // no report means nothing was recomputed.
 class WithFailingComputation : public InputEvents {
-protected:
+  protected:
     void SetUp() override {
         InputEvents::SetUp();
         Paste(form->Edit1, "0");
@@ -176,11 +182,10 @@ TEST_F(InputEvents, InvalidTextKeepsTheMemberItLastConvertedTo) {
 TEST_F(InputEvents, NippleLengthMustBeWhole) {
     Type(form->Edit7, "12,5");
     // Every keystroke is a change: "1", "12", "12," and "12,5".
-    EXPECT_EQ(reports.Texts(), (std::vector<std::string>{
-                                   "'12,' is not a valid integer value.",
-                                   "'12,' is not a valid integer value.",
-                                   "'12,5' is not a valid integer value.",
-                                   "'12,5' is not a valid integer value."}));
+    EXPECT_EQ(reports.Texts(),
+              (std::vector<std::string>{
+                  "'12,' is not a valid integer value.", "'12,' is not a valid integer value.",
+                  "'12,5' is not a valid integer value.", "'12,5' is not a valid integer value."}));
     EXPECT_EQ(Results(), Lengths("279,8", "279,8"));
 }
 
@@ -257,8 +262,9 @@ TEST_F(InputEvents, SwitchingOnReportsEachFailingPairAndGoesOn) {
     Type(form->Edit6, "b");
     reports.boxes.clear();
     ClickCheckBox();
-    EXPECT_EQ(reports.Texts(), (std::vector<std::string>{"'a1' is not a valid floating point value.",
-                                                         "'b' is not a valid integer value."}));
+    EXPECT_EQ(reports.Texts(),
+              (std::vector<std::string>{"'a1' is not a valid floating point value.",
+                                        "'b' is not a valid integer value."}));
     EXPECT_EQ(RightTexts(), (std::vector<std::string>{"a1", "37", "b", "12"}));
     EXPECT_EQ(RightEditsEnabled(), (std::vector<bool>{false, false, false, false}));
 }
@@ -288,7 +294,7 @@ TEST_F(InputEvents, CheckBoxTogglesByCaptionAndBySpace) {
 struct TabCase {
     const char* name;
     bool symmetric;
-    std::vector<TEdit* TForm1::*> edits;  // the stops after Edit2; nullptr is the check box
+    std::vector<TEdit * TForm1::*> edits;  // the stops after Edit2; nullptr is the check box
     friend void PrintTo(const TabCase& row, std::ostream* os) { *os << row.name; }
 };
 

@@ -25,7 +25,7 @@ constexpr int kActions = 10000;
 const QString kKeys = "0123579+-,.eE$xaF őü<>/&;%s";
 
 class InputStorm : public FormFixture {
-protected:
+  protected:
     void SetUp() override {
         FormFixture::SetUp();
         ShowAndActivate();
@@ -122,9 +122,9 @@ protected:
     }
 
     bool IsKnownReport(const std::string& report) const {
-        static const std::set<std::string> kComputation = {
-            "Floating point division by zero.", "Invalid floating point operation.",
-            "Floating point overflow."};
+        static const std::set<std::string> kComputation = {"Floating point division by zero.",
+                                                           "Invalid floating point operation.",
+                                                           "Floating point overflow."};
         if (kComputation.count(report)) return true;
         for (const std::string& text : texts) {
             if (report == "'" + text + "' is not a valid integer value." ||
@@ -143,7 +143,7 @@ protected:
 };
 
 class FreshSink : public core::SpokeLengthSink {
-public:
+  public:
     void SetLeftLength(const std::string& text) override { left = text; }
     void SetRightLength(const std::string& text) override { right = text; }
     std::string left, right;
@@ -153,8 +153,8 @@ TEST_F(InputStorm, InvariantsHoldAfterEveryAction) {
     for (int i = 0; i < kActions; ++i) {
         const std::size_t reportsBefore = reports.boxes.size();
         const std::string action = Act();
-        const std::string where = "seed " + std::to_string(seed) + ", action " +
-                                  std::to_string(i) + " (" + action + ")";
+        const std::string where =
+            "seed " + std::to_string(seed) + ", action " + std::to_string(i) + " (" + action + ")";
         FollowTexts();
 
         const bool symmetric = form->CheckBox1->Checked();

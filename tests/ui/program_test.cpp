@@ -1,14 +1,14 @@
 // The built program as a process: options it is given are ignored, and the
 // end of the session ends it with exit code 0.
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -62,10 +62,11 @@ TEST_P(ProgramTest, EndsWithExitCodeZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ProgramTest,
-    testing::Values(Ending{"Terminated", SIGTERM, {}}, Ending{"HungUp", SIGHUP, {}},
-                    // Qt's own options would change the look or the platform; they do nothing.
-                    Ending{"QtOptionsIgnored", SIGTERM, {"-reverse", "-style", "fusion", "-platform", "xcb"}},
-                    Ending{"UnknownOptionsIgnored", SIGTERM, {"--help", "x"}}),
+    testing::Values(
+        Ending{"Terminated", SIGTERM, {}}, Ending{"HungUp", SIGHUP, {}},
+        // Qt's own options would change the look or the platform; they do nothing.
+        Ending{"QtOptionsIgnored", SIGTERM, {"-reverse", "-style", "fusion", "-platform", "xcb"}},
+        Ending{"UnknownOptionsIgnored", SIGTERM, {"--help", "x"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

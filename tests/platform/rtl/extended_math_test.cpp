@@ -54,12 +54,14 @@ struct Cut {
 
 class TruncateTest : public testing::TestWithParam<Cut> {};
 
-TEST_P(TruncateTest, CutsTowardZero) { EXPECT_EQ(TruncateToInt64(GetParam().value), GetParam().whole); }
+TEST_P(TruncateTest, CutsTowardZero) {
+    EXPECT_EQ(TruncateToInt64(GetParam().value), GetParam().whole);
+}
 
 INSTANTIATE_TEST_SUITE_P(Table, TruncateTest,
                          testing::Values(Cut{2800.89L, 2800}, Cut{2679.0L - 1e-12L, 2678},
-                                         Cut{-1.74L, -1}, Cut{-0.5L, 0}, Cut{0.5L, 0},
-                                         Cut{2.5L, 2}, Cut{-2.5L, -2}, Cut{2147483647.99L, 2147483647},
+                                         Cut{-1.74L, -1}, Cut{-0.5L, 0}, Cut{0.5L, 0}, Cut{2.5L, 2},
+                                         Cut{-2.5L, -2}, Cut{2147483647.99L, 2147483647},
                                          Cut{0, 0}));
 
 }  // namespace

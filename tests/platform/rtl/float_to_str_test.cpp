@@ -13,7 +13,7 @@ struct Formatted {
 };
 
 class FloatToStrTest : public testing::TestWithParam<Formatted> {
-protected:
+  protected:
     void SetUp() override { DecimalSeparator = ','; }
     void TearDown() override { DecimalSeparator = '.'; }
 };
@@ -29,8 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Formatted{214748364.7, "214748364,7"}, Formatted{-2.5, "-2,5"},
                     Formatted{0.0001, "0,0001"}, Formatted{0.00001, "1E-5"},
                     Formatted{0.000015, "1,5E-5"}, Formatted{1e20L, "1E20"},
-                    Formatted{999999999999999.0L, "999999999999999"},
-                    Formatted{1e15L, "1E15"}, Formatted{1.0L / 3, "0,333333333333333"},
+                    Formatted{999999999999999.0L, "999999999999999"}, Formatted{1e15L, "1E15"},
+                    Formatted{1.0L / 3, "0,333333333333333"},
                     Formatted{2.0L / 3, "0,666666666666667"}, Formatted{1e-300L, "1E-300"},
                     Formatted{123456789012345678.0L, "1,23456789012346E17"},
                     Formatted{9.9999999999999999L, "10"},

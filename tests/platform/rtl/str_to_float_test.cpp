@@ -13,7 +13,7 @@
 namespace {
 
 class StrToFloatTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { DecimalSeparator = ','; }
     void TearDown() override { DecimalSeparator = '.'; }
 };
@@ -39,8 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Accepted{"1E-400", 0}, Accepted{"   -36   ", -36}, Accepted{"575", 575},
                     Accepted{"0,1", 0.1}, Accepted{"-0,000001", -1e-6},
                     Accepted{"123456789012345678901234567890", 1.2345678901234568e29},
-                    Accepted{"0,30000000000000000000000000000001", 0.3},
-                    Accepted{"1E308", 1e308}, Accepted{"4,9E-324", 4.9e-324},
+                    Accepted{"0,30000000000000000000000000000001", 0.3}, Accepted{"1E308", 1e308},
+                    Accepted{"4,9E-324", 4.9e-324},
                     // The exponent is read up to the digit that reaches 500.
                     Accepted{"1E0000000000000000000000005", 1e5}, Accepted{"1E-0499", 0},
                     Accepted{"1E307", 1e307}, Accepted{"1000000000000000000000000E-24", 1}));
@@ -86,7 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "+-1", "1E+-1", "INF", "NAN", "nan", "\t1", "1\t", "1e1e1", "0x10", "$10",
                     "36a", "1,5 mm", "- 1", "+", "e", "Küllő", "1" + std::string(4933, '0'),
                     // Digits that alone exceed the extended range, even when scaled down.
-                    std::string(4940, '9') + "E-499", "<i>1</i>", std::string("1\0" "2", 3)));
+                    std::string(4940, '9') + "E-499", "<i>1</i>",
+                    std::string("1\0"
+                                "2",
+                                3)));
 
 TEST_F(StrToFloatTest, DigitsAsOneNumberWithinRangeAreAccepted) {
     // Many digits after the separator: the whole number is 1, its value tiny.
@@ -105,8 +108,7 @@ TEST_F(StrToFloatTest, IgnoresTheCLibraryLocale) {
     const std::string saved = previous ? previous : "C";
     for (const char* name : {"de_DE.UTF-8", "hu_HU.UTF-8", "C.UTF-8"}) {
         if (!std::setlocale(LC_ALL, name)) continue;
-        EXPECT_EQ(RoundToDouble(StrToFloat("12345678901234567890123,5E-3")),
-                  1.2345678901234568e19)
+        EXPECT_EQ(RoundToDouble(StrToFloat("12345678901234567890123,5E-3")), 1.2345678901234568e19)
             << name;
         EXPECT_THROW(StrToFloat("2.4"), EConvertError) << name;
     }

@@ -16,20 +16,17 @@ class StrToIntAccepts : public testing::TestWithParam<Accepted> {};
 
 TEST_P(StrToIntAccepts, GivesValue) { EXPECT_EQ(StrToInt(GetParam().text), GetParam().value); }
 
-INSTANTIATE_TEST_SUITE_P(Table, StrToIntAccepts,
-                         testing::Values(Accepted{"36", 36}, Accepted{"  36", 36},
-                                         Accepted{"+36", 36}, Accepted{"036", 36},
-                                         Accepted{"$24", 36}, Accepted{"x24", 36},
-                                         Accepted{"X24", 36}, Accepted{"0x24", 36},
-                                         Accepted{"0X24", 36}, Accepted{"-$10", -16},
-                                         Accepted{"-0", 0}, Accepted{"2147483647", 2147483647},
-                                         Accepted{"-2147483648", INT32_MIN},
-                                         Accepted{"$FFFFFFFF", -1}, Accepted{"$80000000", INT32_MIN},
-                                         Accepted{"-$FFFFFFFF", 1}, Accepted{"-$80000000", INT32_MIN},
-                                         Accepted{"$000000000000ff", 255},
-                                         Accepted{"$aBcD", 0xABCD},
-                                         Accepted{"00000000000000000000036", 36},
-                                         Accepted{"-x1", -1}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, StrToIntAccepts,
+    testing::Values(Accepted{"36", 36}, Accepted{"  36", 36}, Accepted{"+36", 36},
+                    Accepted{"036", 36}, Accepted{"$24", 36}, Accepted{"x24", 36},
+                    Accepted{"X24", 36}, Accepted{"0x24", 36}, Accepted{"0X24", 36},
+                    Accepted{"-$10", -16}, Accepted{"-0", 0}, Accepted{"2147483647", 2147483647},
+                    Accepted{"-2147483648", INT32_MIN}, Accepted{"$FFFFFFFF", -1},
+                    Accepted{"$80000000", INT32_MIN}, Accepted{"-$FFFFFFFF", 1},
+                    Accepted{"-$80000000", INT32_MIN}, Accepted{"$000000000000ff", 255},
+                    Accepted{"$aBcD", 0xABCD}, Accepted{"00000000000000000000036", 36},
+                    Accepted{"-x1", -1}));
 
 class StrToIntRejects : public testing::TestWithParam<const char*> {};
 
@@ -52,7 +49,10 @@ INSTANTIATE_TEST_SUITE_P(Table, StrToIntRejects,
                                          "Küllő", "<b>36</b>"));
 
 TEST(StrToInt, TextWithEmbeddedNulIsInvalidAndQuotedWhole) {
-    const std::string text("3\0" "6", 3);
+    const std::string text(
+        "3\0"
+        "6",
+        3);
     try {
         StrToInt(text);
         FAIL();

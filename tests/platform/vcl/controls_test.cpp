@@ -19,7 +19,7 @@ namespace {
 
 // A shown form with one control of each kind, counting their events.
 class ControlsTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         form.SetFixedClientSize(300, 200);
         edit->SetBounds(10, 10, 120, 33);
@@ -104,8 +104,8 @@ TEST_F(ControlsTest, KeyboardFocusSelectsAllAndMouseClickPlacesTheCaret) {
 TEST_F(ControlsTest, CheckBoxClicksOnlyOnUserToggles) {
     checkBox->SetCaption("szimmetrikus");
     checkBox->SetChecked(true);  // by the program: no event
-    QTest::mouseClick(checkBox->Widget(), Qt::LeftButton, {}, QPoint(5, 8));    // the box
-    QTest::mouseClick(checkBox->Widget(), Qt::LeftButton, {}, QPoint(60, 8));   // the caption
+    QTest::mouseClick(checkBox->Widget(), Qt::LeftButton, {}, QPoint(5, 8));   // the box
+    QTest::mouseClick(checkBox->Widget(), Qt::LeftButton, {}, QPoint(60, 8));  // the caption
     checkBox->Widget()->setFocus();
     ASSERT_TRUE(checkBox->Widget()->hasFocus());
     QTest::keyClick(checkBox->Widget(), Qt::Key_Space);

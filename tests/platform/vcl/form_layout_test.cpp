@@ -12,7 +12,7 @@ namespace {
 
 // A small form built from a layout, counting its handler runs.
 class SampleForm : public TForm {
-public:
+  public:
     explicit SampleForm(TComponent* owner);
     void AChange(TObject*) { ++changes; }
     void BChange(TObject*) { ++changes; }
@@ -85,7 +85,7 @@ TEST(LoadLayout, TabStopsFollowTabOrderSkippingDisabledOnes) {
 
 // A form whose construction fails half-way.
 class FailingForm : public TForm {
-public:
+  public:
     explicit FailingForm(TComponent* owner);
 };
 

@@ -18,7 +18,8 @@ TEST_P(TitleTest, FromExecutableName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TitleTest,
-    testing::Values(Title{"/usr/bin/Tarvelo", "Tarvelo"}, Title{"C:\\Programs\\Tarvelo.exe", "Tarvelo"},
+    testing::Values(Title{"/usr/bin/Tarvelo", "Tarvelo"},
+                    Title{"C:\\Programs\\Tarvelo.exe", "Tarvelo"},
                     Title{"/opt/WHEEL.TOOL.EXE", "Wheel"}, Title{"/home/u/spokes.exe", "spokes"},
                     Title{"/home/u/spokes", "spokes"}, Title{"/x/TARVELO", "Tarvelo"},
                     Title{"relative/tARVELO", "tarvelo"}, Title{"/a.b/ÉKÜLLŐ", "Éküllő"},
