@@ -44,6 +44,18 @@ class Program:
         self.window = wait_for(lambda: self._find_window(CAPTION), "the main window")
         self.app = wait_for(self._find_app, "the accessible application")
         wait_for(lambda: self.labels().count("279,8") == 2, "the computed lengths")
+        # Framed, placed and given the focus by the window manager, as a user finds it.
+        wait_for(self._settled, "the window manager to place and focus the window")
+
+    def _settled(self):
+        root = subprocess.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"], capture_output=True,
+                              text=True).stdout
+        if not root.strip().endswith(hex(int(self.window))):
+            return False
+        before = subprocess.run(["xwininfo", "-id", self.window], capture_output=True, text=True).stdout
+        time.sleep(0.1)
+        after = subprocess.run(["xwininfo", "-id", self.window], capture_output=True, text=True).stdout
+        return before == after
 
     def _find_window(self, name):
         found = subprocess.run(["xdotool", "search", "--all", "--pid", str(self.process.pid),
@@ -196,8 +208,7 @@ class DesktopTest(unittest.TestCase):
         self.assertEqual(self.program.process.wait(timeout=10), 0)
 
     def test_alt_f4_closes_with_exit_code_zero(self):
-        xdotool("windowactivate", "--sync", self.program.window)
-        xdotool("key", "--window", self.program.window, "alt+F4")
+        xdotool("key", "alt+F4")
         self._assert_exits_with_zero()
 
     def test_close_button_closes_with_exit_code_zero(self):
