@@ -27,11 +27,6 @@ std::size_t SplitFields(std::string_view line, WheelTexts& texts) {
 
 }  // namespace
 
-bool BatchLine(std::string_view line, unsigned long long lineNumber, std::string& output) {
-    output.clear();
-    return AppendBatchLine(line, lineNumber, output);
-}
-
 bool AppendBatchLine(std::string_view line, unsigned long long lineNumber, std::string& output) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     WheelTexts texts;

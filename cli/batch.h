@@ -6,14 +6,12 @@
 
 namespace cli {
 
-// The output line (without newline) for one batch input line: "LEFT;RIGHT", or
-// "error: MESSAGE" with the text an error box would show. A trailing CR is
-// ignored. Returns whether the wheel computed.
-bool BatchLine(std::string_view line, unsigned long long lineNumber, std::string& output);
-// The same, appending to output.
+// Appends the output line (without newline) for one batch input line:
+// "LEFT;RIGHT", or "error: MESSAGE" with the text an error box would show. A
+// trailing CR is ignored. Returns whether the wheel computed.
 bool AppendBatchLine(std::string_view line, unsigned long long lineNumber, std::string& output);
 
-// Runs BatchLine over every line of input, a last line without newline
+// Runs AppendBatchLine over every line of input, a last line without newline
 // included, writing one output line each. Memory does not grow with the number
 // of lines. Returns whether every line computed.
 bool RunBatch(std::FILE* input, std::FILE* output);

@@ -44,7 +44,7 @@ class BatchLineTest : public BatchTest, public testing::WithParamInterface<Line>
 
 TEST_P(BatchLineTest, GivesLengthsOrError) {
     std::string output;
-    EXPECT_EQ(cli::BatchLine(GetParam().input, 7, output), GetParam().computed);
+    EXPECT_EQ(cli::AppendBatchLine(GetParam().input, 7, output), GetParam().computed);
     EXPECT_EQ(output, GetParam().output);
 }
 
