@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
 /* The floor for start-up: a bare Xlib program that maps one window of
  * Tarvelo's size and draws one line of text into it. */
 #include <X11/Xlib.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
 /* Starts a program and reports the milliseconds until its first top-level
  * window is mapped and drawn into (its first damage after mapping), then ends
  * it with SIGTERM and reports its peak resident memory in kilobytes.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tarvelo developers
+# SPDX-License-Identifier: MIT
 """A straightforward Python version of tarvelo-calc --batch, as the yardstick
 for the C++ one. Reads the same lines, computes with doubles, prints the
 same texts. Only plain decimal texts with a comma are understood."""

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
 // tarvelo-calc: the spoke length calculator for scripts and batches.
 #include <cstdio>
 #include <string_view>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
 #include "cli/wheel_calculation.h"
 
 #include "core/read_member.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
 // The eleven inputs of the calculation and the texts they start from.
 #pragma once
 

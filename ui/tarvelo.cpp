@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
 // The program entry: start the platform, create the main window, run the
 // event loop. Command-line arguments are ignored.
 #include "platform/vcl/application.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
 // The main window: the eleven inputs of a wheel, the symmetric switch and the
 // two computed spoke lengths.
 #pragma once

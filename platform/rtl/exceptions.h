@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
 // The run-time library's error classes. Every failure that reaches the user is
 // one of these: the window layer reports them in the error box, the command-line
 // calculator on standard error.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
 // Arithmetic in the x87 extended format (64-bit significand), which on x86 is
 // long double. The calculation relies on the x87 instructions themselves:
 // their sine and cosine reduce the argument with the processor's own 66-bit

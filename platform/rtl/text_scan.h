@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
 // A cursor over a text for the number conversions. Peeking past the end gives
 // '\0', which no syntax rule accepts, so a NUL inside a text never matches
 // either; AtEnd() looks at the position, not at the character.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
 // The application object: starts Qt, creates the main window, runs the event
 // loop and reports every error that leaves an event handler.
 #pragma once

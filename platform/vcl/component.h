@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
 // The root of the window layer's object model: every control and form is a
 // component that its owner destroys with itself.
 #pragma once

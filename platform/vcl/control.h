@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
 // A control: a component shown by a Qt widget. The window layer is the only
 // part of Tarvelo that talks to Qt.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
 #include "platform/vcl/event_dispatch.h"
 
 #include "platform/vcl/application.h"

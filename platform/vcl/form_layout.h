@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
 // A form's controls held as data, read when the form is built: one row a
 // control, in creation order, which is also the stacking order.
 #pragma once

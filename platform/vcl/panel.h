@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
 // A panel: a rectangle that shows one line of text, used for labels, units,
 // column heads, results and the footer.
 #pragma once

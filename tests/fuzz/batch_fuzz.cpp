@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
 // Fuzzing the batch reader: any input gives one output line per input line,
 // each a pair of lengths or an error, and nothing crashes.
 #include <cstdint>

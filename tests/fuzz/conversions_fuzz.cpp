@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
 // Differential fuzzing of StrToInt and StrToFloat against the independent
 // reference: both must accept the same texts, with the same value to the last
 // bit, and reject with the message that quotes the whole text.

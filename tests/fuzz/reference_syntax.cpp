@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
 #include "tests/fuzz/reference_syntax.h"
 
 #include <locale.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
 // An independent reading of the number syntax, for the differential fuzzers:
 // POSIX extended regular expressions decide what is accepted, and the C
 // library's strtold under the "C" locale gives the value. It shares no code

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
 // Runs widget tests headless, with the application object that the program has.
 #include <gtest/gtest.h>
 

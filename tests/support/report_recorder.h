@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
 // Records the error boxes that would be shown, in order, instead of opening
 // them; what was visible when each box would have opened is noted as well.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
 // A fresh main window for each test, built as the program builds it, with
 // error boxes recorded instead of shown.
 #pragma once

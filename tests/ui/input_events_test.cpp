@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
 // What the user's typing and clicking does to the texts, the results and the
 // error reports.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
 // A seeded storm of user actions on the real window: typing all sorts of
 // characters, deleting, pasting long texts, toggling symmetric mode, Tab.
 // After every action the window must still hold its invariants. A failure

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
 // The window as a user sees it, row by row against the layout's table.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
 // The built program as a process: options it is given are ignored, and the
 // end of the session ends it with exit code 0.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
 #include "platform/rtl/str_to_float.h"
 
 #include <gtest/gtest.h>
