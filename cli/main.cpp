@@ -35,8 +35,10 @@ int main(int argc, char** argv) {
         const cli::SpokeLengthTexts lengths = cli::CalculateFromTexts(texts);
         std::printf("%s %s\n", lengths.left.c_str(), lengths.right.c_str());
         return 0;
-    } catch (const Exception& error) {
-        std::fprintf(stderr, "%s\n", ReportText(error.Message()).c_str());
+    } catch (...) {
+        WithCurrentError([](const Exception& error) {
+            std::fprintf(stderr, "%s\n", ReportText(error.Message()).c_str());
+        });
         return 1;
     }
 }

@@ -23,9 +23,8 @@ class CollectingSink : public core::SpokeLengthSink {
 
 SpokeLengthTexts CalculateFromTexts(const WheelTexts& texts) {
     core::WheelParameters wheel;
-    for (core::Member member : core::kReadingOrder) {
-        core::ReadMember(wheel, member, texts[static_cast<std::size_t>(member)]);
-    }
+    core::ReadWheel(
+        wheel, [&texts](core::Member member) { return texts[static_cast<std::size_t>(member)]; });
     SpokeLengthTexts result;
     CollectingSink sink(result);
     core::CalculateSpokeLengths(wheel, sink);

@@ -11,10 +11,8 @@ int main(int, char** argv) {
         Application->Initialize();
         Application->CreateForm(Form1);
         Application->Run();
-    } catch (const Exception& error) {
-        Application->ShowException(error);
-    } catch (const std::bad_alloc&) {
-        Application->ShowException(EOutOfMemory());
+    } catch (...) {
+        WithCurrentError([](const Exception& error) { Application->ShowException(error); });
     }
     return 0;
 }

@@ -31,9 +31,7 @@ const core::MirrorPair* PairOfLeft(Member member) {
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     BuildWindow();
     DecimalSeparator = ',';
-    for (Member member : core::kReadingOrder) {
-        core::ReadMember(WheelParameters, member, EditOf(member)->Text());
-    }
+    core::ReadWheel(WheelParameters, [this](Member member) { return EditOf(member)->Text(); });
     CalculateSpokeLengths();
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string>
 
 class Exception : public std::exception {
@@ -71,3 +72,9 @@ class EAbort : public Exception {
 // its last character (compared as an unsigned byte, so any byte of a UTF-8
 // sequence counts as greater) is greater than the full stop.
 std::string ReportText(const std::string& message);
+
+// Hands the error being handled to report as one of these classes; call it
+// inside a catch block. An Exception passes as it is, std::bad_alloc as
+// EOutOfMemory, another std::exception as an Exception with its text, and
+// anything else as "Unknown error".
+void WithCurrentError(const std::function<void(const Exception&)>& report);

@@ -104,18 +104,9 @@ void TApplication::Terminate() {
 void TApplication::HandleException(TObject* sender) {
     // A press that started a drag must not keep the mouse.
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-    try {
-        throw;
-    } catch (const EAbort&) {
-    } catch (const Exception& error) {
-        Report(sender, error);
-    } catch (const std::bad_alloc&) {
-        Report(sender, EOutOfMemory());
-    } catch (const std::exception& error) {
-        Report(sender, Exception(error.what()));
-    } catch (...) {
-        Report(sender, Exception("Unknown error"));
-    }
+    WithCurrentError([this, sender](const Exception& error) {
+        if (!dynamic_cast<const EAbort*>(&error)) Report(sender, error);
+    });
 }
 
 void TApplication::Report(TObject* sender, const Exception& error) {

@@ -20,7 +20,7 @@ class ReadMemberTest : public testing::Test {
 };
 
 TEST_F(ReadMemberTest, DefaultTextsGiveTheDefaultWheel) {
-    for (Member member : core::kReadingOrder) core::ReadMember(wheel, member, DefaultText(member));
+    core::ReadWheel(wheel, core::DefaultText);
     EXPECT_EQ(wheel.Erd, 575);
     EXPECT_EQ(wheel.SpokeCount, 36);
     EXPECT_EQ(wheel.FlangeDistLeft, 36);
@@ -65,7 +65,7 @@ class ReadMemberFailure : public ReadMemberTest, public testing::WithParamInterf
 
 // A failed read raises with its message and leaves the member as it was.
 TEST_P(ReadMemberFailure, KeepsThePreviousValue) {
-    for (Member member : core::kReadingOrder) core::ReadMember(wheel, member, DefaultText(member));
+    core::ReadWheel(wheel, core::DefaultText);
     const WheelParameters before = wheel;
     try {
         core::ReadMember(wheel, GetParam().member, GetParam().text);

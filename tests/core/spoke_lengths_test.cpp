@@ -34,9 +34,7 @@ class SpokeLengthsTest : public testing::Test {
     // The default wheel with the given texts read over it.
     static core::WheelParameters Wheel(const Inputs& inputs) {
         core::WheelParameters wheel;
-        for (Member member : core::kReadingOrder) {
-            core::ReadMember(wheel, member, core::DefaultText(member));
-        }
+        core::ReadWheel(wheel, core::DefaultText);
         for (const auto& [member, text] : inputs) core::ReadMember(wheel, member, text);
         return wheel;
     }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
+
 namespace {
 
 struct Report {
@@ -40,6 +43,30 @@ TEST(Exceptions, FloatingPointErrorsCarryTheirMessagesAndFamily) {
     EXPECT_EQ(EOutOfMemory().Message(), "Out of memory");
     EXPECT_NE(dynamic_cast<const EExternal*>(&zero), nullptr);
     EXPECT_STREQ(EOverflow().what(), "Floating point overflow");
+}
+
+// Whatever is thrown, the report gets one of the error classes with a message.
+TEST(WithCurrentError, HandsOverEveryKindOfErrorAsAnException) {
+    const auto reported = [](auto thrown) {
+        std::string message;
+        bool zeroDivide = false;
+        try {
+            throw thrown;
+        } catch (...) {
+            WithCurrentError([&](const Exception& error) {
+                message = error.Message();
+                zeroDivide = dynamic_cast<const EZeroDivide*>(&error) != nullptr;
+            });
+        }
+        return std::make_pair(message, zeroDivide);
+    };
+    EXPECT_EQ(reported(EZeroDivide()),
+              std::make_pair(std::string("Floating point division by zero"), true));
+    EXPECT_EQ(reported(EConvertError("'x' is not a valid integer value")).first,
+              "'x' is not a valid integer value");
+    EXPECT_EQ(reported(std::bad_alloc()).first, "Out of memory");
+    EXPECT_EQ(reported(std::runtime_error("disk on fire")).first, "disk on fire");
+    EXPECT_EQ(reported(42).first, "Unknown error");
 }
 
 }  // namespace
