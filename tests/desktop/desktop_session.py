@@ -131,8 +131,10 @@ def _registry_answers():
     return True
 
 
-def xdotool(*args):
-    done = subprocess.run(["xdotool", *args], capture_output=True, text=True)
+def xdotool(*args, display=None):
+    """Runs xdotool on this session's X display, or on the one given."""
+    env = dict(os.environ, DISPLAY=display) if display else None
+    done = subprocess.run(["xdotool", *args], capture_output=True, text=True, env=env)
     if done.returncode != 0:
         raise AssertionError("xdotool %s: %s" % (" ".join(args), done.stderr.strip()))
     return done.stdout.strip()

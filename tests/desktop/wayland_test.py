@@ -1,18 +1,22 @@
 # SPDX-FileCopyrightText: 2026 The Tarvelo developers
 # SPDX-License-Identifier: MIT
-"""Tarvelo on Qt's native Wayland platform under a Wayland compositor
-(run_wayland_tests starts a headless Weston), read through the accessibility
-tree. Wayland has no xdotool and the headless compositor no keyboard: text
-goes in through the edits' accessible EditableText, which Qt hands to the
-line edit as an insertion, firing the same change as a typed key. The
-compositor's keyboard path is what the X tests cover."""
+"""Tarvelo on Qt's native Wayland platform under Weston, read through the
+accessibility tree. run_wayland_tests starts the compositor headless, and
+again in a window of a virtual X display. Wayland has no xdotool and the
+headless compositor no keyboard: there text goes in through the edits'
+accessible EditableText, which Qt hands to the line edit as an insertion,
+firing the same change as a typed key. Keys typed on the X display reach the
+nested compositor's seat, which sends them to Tarvelo as a keyboard would."""
 import os
 import signal
 import unittest
 
 import pyatspi
 
-from desktop_session import EXECUTABLE, TIMEOUT, AccessibleProgram, wait_for
+from desktop_session import EXECUTABLE, TIMEOUT, AccessibleProgram, wait_for, xdotool
+
+# The X display that the compositor's window is on, when it has one.
+WESTON_X_DISPLAY = os.environ.get("TARVELO_WESTON_X_DISPLAY")
 
 
 @unittest.skipUnless(os.environ.get("WAYLAND_DISPLAY"), "needs run_wayland_tests' compositor")
@@ -33,12 +37,28 @@ class WaylandTest(unittest.TestCase):
         e = self.program.frame().queryComponent().getExtents(pyatspi.WINDOW_COORDS)
         self.assertEqual((e.width, e.height), (353, 391))
 
-    def test_typing_changes_the_results(self):
+    def test_text_put_in_through_accessibility_changes_the_results(self):
         p = self.program
         flange = p.edits()[2]  # the left flange distance
         flange.queryEditableText().setTextContents("2")
         wait_for(lambda: p.text(p.edits()[3]) == "2", "W 2 mirrored to the right side")
         flange.queryEditableText().insertText(1, "0", 1)
+        wait_for(lambda: p.results() == ["278,2", "278,2"], "the lengths for W 20")
+        self.assertEqual(p.text(p.edits()[3]), "20")
+
+    @unittest.skipUnless(WESTON_X_DISPLAY, "the headless compositor has no keyboard")
+    def test_keys_through_the_compositor_change_the_results(self):
+        p = self.program
+
+        def focused(index):
+            return p.edits()[index].getState().contains(pyatspi.STATE_FOCUSED)
+        wait_for(lambda: focused(0), "the keyboard focus in the first edit")
+        # The compositor's window fills the X screen, so the pointer is in it
+        # and the X server gives it the keys.
+        xdotool("mousemove", "640", "512", display=WESTON_X_DISPLAY)
+        xdotool("key", "Tab", "Tab", display=WESTON_X_DISPLAY)
+        wait_for(lambda: focused(2), "Tab, Tab to reach the left flange distance")
+        xdotool("type", "--delay", "30", "20", display=WESTON_X_DISPLAY)
         wait_for(lambda: p.results() == ["278,2", "278,2"], "the lengths for W 20")
         self.assertEqual(p.text(p.edits()[3]), "20")
 
