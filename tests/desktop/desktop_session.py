@@ -3,18 +3,27 @@
 """What the desktop tests share: waiting with a deadline, typing through the X
 server, and one running Tarvelo read through the accessibility tree. The
 session (display, accessibility bus, window manager) is started by
-run_desktop_tests, which names the executable in TARVELO_EXECUTABLE."""
+run_desktop_tests, which names the executable in TARVELO_EXECUTABLE and waits
+with wait_for_session until the session is ready for the tests."""
 import os
+import socket
+import struct
 import subprocess
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 EXECUTABLE = os.environ.get("TARVELO_EXECUTABLE", "")
 CAPTION = "Tarvelo       ver. 0.1c"
 
+# Deadlines, not delays: a condition that holds ends the wait at once, so they
+# are long enough for a machine whose cores are all busy with other work.
+TIMEOUT = 30.0
+SESSION_TIMEOUT = 60.0
 
-def wait_for(condition, what, timeout=10.0):
+
+def wait_for(condition, what, timeout=TIMEOUT):
     """Polls a condition until it holds; fails the test with what was awaited."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -22,52 +31,130 @@ def wait_for(condition, what, timeout=10.0):
         if value:
             return value
         time.sleep(0.02)
-    raise AssertionError("timed out waiting for " + what)
+    raise AssertionError("timed out after %g s waiting for %s" % (timeout, what))
 
 
-def xdotool(*args):
-    done = subprocess.run(["xdotool", *args], capture_output=True, text=True)
+def _root_property(name):
+    return subprocess.run(["xprop", "-root", name], capture_output=True, text=True).stdout
+
+
+def wait_for_session(timeout=SESSION_TIMEOUT):
+    """Waits until the window manager acts on key bindings and the
+    accessibility registry answers. Openbox sets its check window before it
+    grabs its keys, so only a binding that took effect proves it ready: a
+    throw-away window is mapped and Alt+F4 sent until Openbox has closed it."""
+    deadline = time.monotonic() + timeout
+
+    def left():
+        return max(deadline - time.monotonic(), 0.1)
+    wait_for(lambda: "window id" in _root_property("_NET_SUPPORTING_WM_CHECK"),
+             "the window manager's check window (is Openbox running?)", left())
+    title = "tarvelo-session-probe"
+    probe = subprocess.Popen(["xmessage", "-title", title, title],
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        window = wait_for(lambda: find_window(title), "the probe window", left())
+        wait_for(lambda: _root_property("_NET_ACTIVE_WINDOW").strip().endswith(hex(int(window))),
+                 "the window manager to focus a new window", left())
+
+        def closed_on_alt_f4():
+            xdotool("key", "alt+F4")
+            try:
+                probe.wait(timeout=min(1.0, left()))
+            except subprocess.TimeoutExpired:
+                return False
+            return True
+        wait_for(closed_on_alt_f4, "the window manager to close a window on Alt+F4 "
+                 "(it does not act on its key bindings)", left())
+    finally:
+        if probe.poll() is None:
+            probe.kill()
+        probe.wait()
+    wait_for(_registry_answers, "the accessibility registry", left())
+
+
+def wait_for_compositor(timeout=SESSION_TIMEOUT):
+    """Waits until the Wayland compositor named by WAYLAND_DISPLAY answers a
+    round trip on its socket, then for the accessibility registry."""
+    deadline = time.monotonic() + timeout
+    path = os.path.join(os.environ["XDG_RUNTIME_DIR"], os.environ["WAYLAND_DISPLAY"])
+    wait_for(lambda: _compositor_answers(path, deadline),
+             "the Wayland compositor to answer on " + path, deadline - time.monotonic())
+    wait_for(_registry_answers, "the accessibility registry",
+             max(deadline - time.monotonic(), 0.1))
+
+
+def _compositor_answers(path, deadline):
+    """Sends wl_display.sync (object 1, request 0, new callback 2) and reads
+    events until that callback's done event."""
+    with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as connection:
+        connection.settimeout(max(deadline - time.monotonic(), 0.1))
+        try:
+            connection.connect(path)
+            connection.sendall(struct.pack("=III", 1, 12 << 16 | 0, 2))
+            received = b""
+            while True:
+                while len(received) >= 8:
+                    sender, size_opcode = struct.unpack_from("=II", received)
+                    if (sender, size_opcode & 0xFFFF) == (2, 0):
+                        return True
+                    if len(received) < size_opcode >> 16:
+                        break
+                    received = received[size_opcode >> 16:]
+                chunk = connection.recv(4096)
+                if not chunk:
+                    return False
+                received += chunk
+        except (FileNotFoundError, ConnectionRefusedError, socket.timeout):
+            return False
+
+
+def find_window(name, pid=None):
+    """The first viewable X window with exactly this name, of the given process."""
+    owner = ["--all", "--pid", str(pid)] if pid is not None else []
+    found = subprocess.run(["xdotool", "search", *owner, "--name", "^" + name + "$"],
+                           capture_output=True, text=True)
+    ids = [i for i in found.stdout.split() if _viewable(i)]
+    return ids[0] if ids else None
+
+
+def _viewable(window):
+    info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True)
+    return "IsViewable" in info.stdout
+
+
+def _registry_answers():
+    try:
+        pyatspi.Registry.getDesktop(0).childCount
+    except GLib.Error:  # the bus or the registry not up yet
+        return False
+    return True
+
+
+def xdotool(*args, display=None):
+    """Runs xdotool on this session's X display, or on the one given."""
+    env = dict(os.environ, DISPLAY=display) if display else None
+    done = subprocess.run(["xdotool", *args], capture_output=True, text=True, env=env)
     if done.returncode != 0:
         raise AssertionError("xdotool %s: %s" % (" ".join(args), done.stderr.strip()))
     return done.stdout.strip()
 
 
-class Program:
-    """One running Tarvelo, with its windows and accessible objects."""
+class AccessibleProgram:
+    """One running Tarvelo on any display, read through its accessible objects."""
 
     def __init__(self, executable):
         self.process = subprocess.Popen([executable], stderr=subprocess.DEVNULL)
-        self.window = wait_for(lambda: self._find_window(CAPTION), "the main window")
         self.app = wait_for(self._find_app, "the accessible application")
         wait_for(lambda: self.labels().count("279,8") == 2, "the computed lengths")
-        # Framed, placed and given the focus by the window manager, as a user finds it.
-        wait_for(self._settled, "the window manager to place and focus the window")
-
-    def _settled(self):
-        root = subprocess.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"], capture_output=True,
-                              text=True).stdout
-        if not root.strip().endswith(hex(int(self.window))):
-            return False
-        before = subprocess.run(["xwininfo", "-id", self.window], capture_output=True, text=True).stdout
-        time.sleep(0.1)
-        after = subprocess.run(["xwininfo", "-id", self.window], capture_output=True, text=True).stdout
-        return before == after
-
-    def _find_window(self, name):
-        found = subprocess.run(["xdotool", "search", "--all", "--pid", str(self.process.pid),
-                                "--name", "^" + name + "$"], capture_output=True, text=True)
-        ids = [i for i in found.stdout.split() if self._viewable(i)]
-        return ids[0] if ids else None
-
-    @staticmethod
-    def _viewable(window):
-        info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True)
-        return "IsViewable" in info.stdout
 
     def _find_app(self):
         for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == self.process.pid:
-                return app
+            try:
+                if app is not None and app.get_process_id() == self.process.pid:
+                    return app
+            except GLib.Error:  # an application that has just quit, still listed
+                continue
         return None
 
     def nodes(self):
@@ -108,10 +195,6 @@ class Program:
         e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         return e.x, e.y, e.width, e.height
 
-    def click_edit(self, index):
-        x, y, w, h = self._extents(self.edits()[index])
-        xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
-
     @staticmethod
     def text(node):
         return node.queryText().getText(0, -1)
@@ -125,3 +208,26 @@ class Program:
             self.process.wait()
 
 
+class Program(AccessibleProgram):
+    """One running Tarvelo on the X display, with its windows."""
+
+    def __init__(self, executable):
+        super().__init__(executable)
+        self.window = wait_for(lambda: self._find_window(CAPTION), "the main window")
+        # Framed, placed and given the focus by the window manager, as a user finds it.
+        wait_for(self._settled, "the window manager to place and focus the window")
+
+    def _settled(self):
+        if not _root_property("_NET_ACTIVE_WINDOW").strip().endswith(hex(int(self.window))):
+            return False
+        before = subprocess.run(["xwininfo", "-id", self.window], capture_output=True, text=True).stdout
+        time.sleep(0.1)
+        after = subprocess.run(["xwininfo", "-id", self.window], capture_output=True, text=True).stdout
+        return before == after
+
+    def _find_window(self, name):
+        return find_window(name, self.process.pid)
+
+    def click_edit(self, index):
+        x, y, w, h = self._extents(self.edits()[index])
+        xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "1")

@@ -11,7 +11,7 @@ import unittest
 
 import pyatspi
 
-from desktop_session import EXECUTABLE, Program, wait_for, xdotool
+from desktop_session import EXECUTABLE, TIMEOUT, Program, wait_for, xdotool
 
 
 class DesktopTest(unittest.TestCase):
@@ -88,7 +88,7 @@ class DesktopTest(unittest.TestCase):
         return result
 
     def _assert_exits_with_zero(self):
-        self.assertEqual(self.program.process.wait(timeout=10), 0)
+        self.assertEqual(self.program.process.wait(timeout=TIMEOUT), 0)
 
     def test_alt_f4_closes_with_exit_code_zero(self):
         xdotool("key", "alt+F4")

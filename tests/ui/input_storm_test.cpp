@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: MIT
 // A seeded storm of user actions on the real window: typing all sorts of
 // characters, deleting, pasting long texts, toggling symmetric mode, Tab.
-// After every action the window must still hold its invariants. A failure
-// names the seed; TARVELO_STORM_SEED replays it.
+// After every action the window must still hold its invariants. The seed is
+// fixed, so that every run makes the same actions, and printed; a failure
+// names it too. TARVELO_STORM_SEED runs the storm from another seed.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <cstdlib>
+#include <iostream>
 #include <random>
 #include <set>
 
@@ -20,6 +22,7 @@ namespace {
 using core::Member;
 
 constexpr int kActions = 10000;
+constexpr unsigned long kDefaultSeed = 20261216;
 
 // What the user may type, a character an action: digits, signs, separators,
 // exponent and hex marks, letters, blanks, Hungarian letters, the makings of
@@ -32,7 +35,8 @@ class InputStorm : public FormFixture {
         FormFixture::SetUp();
         ShowAndActivate();
         const char* given = std::getenv("TARVELO_STORM_SEED");
-        seed = given ? std::strtoul(given, nullptr, 10) : std::random_device{}();
+        seed = given ? std::strtoul(given, nullptr, 10) : kDefaultSeed;
+        std::cout << "storm seed " << seed << " (TARVELO_STORM_SEED=" << seed << " replays it)\n";
         random.seed(seed);
         for (std::size_t i = 0; i < core::kMemberCount; ++i) {
             const auto member = static_cast<Member>(i);
