@@ -11,13 +11,6 @@ namespace {
 
 using core::Member;
 
-// The edit behind each member, indexed by core::Member.
-constexpr std::array<TEdit * TForm1::*, core::kMemberCount> kEditOfMember = {
-    &TForm1::Edit2,  &TForm1::Edit1,  &TForm1::Edit3,  &TForm1::Edit10,
-    &TForm1::Edit4,  &TForm1::Edit11, &TForm1::Edit5,  &TForm1::Edit6,
-    &TForm1::Edit13, &TForm1::Edit7,  &TForm1::Edit14,
-};
-
 // The right partner of a left-side member, if it has one.
 const core::MirrorPair* PairOfLeft(Member member) {
     for (const core::MirrorPair& pair : core::kMirrorPairs) {
@@ -33,10 +26,6 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     DecimalSeparator = ',';
     core::ReadWheel(WheelParameters, [this](Member member) { return EditOf(member)->Text(); });
     CalculateSpokeLengths();
-}
-
-TEdit* TForm1::EditOf(Member member) const {
-    return this->*kEditOfMember[static_cast<std::size_t>(member)];
 }
 
 void TForm1::CalculateSpokeLengths() { core::CalculateSpokeLengths(WheelParameters, *this); }

@@ -13,7 +13,9 @@
 #include <QWidget>
 
 #include "platform/rtl/decimal_separator.h"
+#include "platform/vcl/event_dispatch.h"
 #include "platform/vcl/session_end.h"
+#include "platform/vcl/x11.h"
 
 TApplication* Application = nullptr;
 
@@ -46,6 +48,7 @@ int ShowQtMessageBox(const std::string& text, const std::string& caption, int fl
     QMessageBox box(QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowTitle(QString::fromStdString(caption));
+    if (caption.empty()) ClearX11Title(&box);
     // Messages quote what the user typed: never let it be read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(text));
@@ -77,18 +80,28 @@ TApplication::TApplication(const char* programName) : TComponent(nullptr) {
     watchers_ = std::make_unique<LocaleWatcher>();
     qt_->installEventFilter(watchers_.get());
     ShowMessageBox = ShowQtMessageBox;
+    SetEventErrorReport([this](TObject* sender) { HandleException(sender); });
     // Ending the session (SIGTERM, SIGHUP) closes the program as its close button would.
     CloseOnSessionEnd([this] {
         if (mainForm_) mainForm_->Close();
         Terminate();
     });
+    // Losing the display is how a Linux session may end too.
+    ExitWithZeroOnDisplayLoss();
 }
 
 TApplication::~TApplication() {
     DestroyComponents();  // the forms, before Qt goes
+    SetEventErrorReport(nullptr);
     watchers_.reset();
     qt_.reset();
     Application = nullptr;
+}
+
+void TApplication::MakeMainForm(TForm* form) {
+    mainForm_ = form;
+    form->SetIconText(title_);
+    form->SetCloseNotification([this] { Terminate(); });
 }
 
 void TApplication::Run() {

@@ -62,6 +62,9 @@ class TApplication : public TComponent {
     MessageBoxFunction ShowMessageBox;
 
   private:
+    // The first form: its closing ends the program, and a window list names
+    // it by the title.
+    void MakeMainForm(TForm* form);
     void Report(TObject* sender, const Exception& error);
 
     std::unique_ptr<QApplication> qt_;
@@ -88,5 +91,5 @@ void TApplication::CreateForm(T*& reference) {
         ::operator delete(memory);
         throw;
     }
-    if (!mainForm_) mainForm_ = reference;
+    if (!mainForm_) MakeMainForm(reference);
 }

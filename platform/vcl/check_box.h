@@ -16,7 +16,7 @@ class TCheckBox : public TControl {
     void SetChecked(bool checked);
     void SetCaption(const std::string& caption);
 
-    // Runs after each toggle by the user (a click on box or caption, or the
-    // space key); Checked() then gives the new state.
+    // Runs after each toggle by the user (a left click anywhere on the
+    // control, or the space key); Checked() then gives the new state.
     TNotifyEvent OnClick;
 };

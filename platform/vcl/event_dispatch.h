@@ -2,10 +2,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
+
 #include "platform/vcl/component.h"
 
+// Reports the error being handled, from inside a catch block. The application
+// object installs its HandleException here, so that the controls need not
+// know it.
+using TErrorReport = std::function<void(TObject* sender)>;
+void SetEventErrorReport(TErrorReport report);
+
 // Runs one event handler as its own unit of error reporting: an error that
-// leaves it is reported through Application->HandleException and goes no
-// further, so the code that caused the event (a text assignment, Qt's event
-// loop) carries on.
+// leaves it is reported through the installed report and goes no further, so
+// the code that caused the event (a text assignment, Qt's event loop) carries
+// on.
 void DispatchEvent(TObject* sender, const TNotifyEvent& handler);

@@ -11,7 +11,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/vcl/application.h"
+#include "platform/vcl/centre.h"
+#include "platform/vcl/x11.h"
 
 class FormWidget : public QWidget {
   public:
@@ -47,6 +48,10 @@ void TForm::SetCaption(const std::string& caption) {
     Widget()->setWindowTitle(QString::fromStdString(caption));
 }
 
+void TForm::SetIconText(const std::string& text) {
+    Widget()->setWindowIconText(QString::fromStdString(text));
+}
+
 void TForm::SetFixedClientSize(int width, int height) { Widget()->setFixedSize(width, height); }
 
 // Centres the frame on the area that spans all screens. Until the window
@@ -55,11 +60,8 @@ void TForm::Centre() {
     QWidget* window = Widget();
     const QMargins frame =
         window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
-    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    const int outerWidth = window->width() + frame.left() + frame.right();
-    const int outerHeight = window->height() + frame.top() + frame.bottom();
-    window->move(std::max(0, desktop.left() + (desktop.width() - outerWidth) / 2),
-                 std::max(0, desktop.top() + (desktop.height() - outerHeight) / 2));
+    const QSize outer = window->size().grownBy(frame);
+    window->move(CentredPlace(QGuiApplication::primaryScreen()->virtualGeometry(), outer));
 }
 
 void TForm::Show() {
@@ -78,13 +80,15 @@ void TForm::Framed() {
     if (placement_ != Placement::Estimated) return;
     if (Widget()->windowHandle()->frameMargins().isNull()) return;
     placement_ = Placement::Done;
-    Centre();
+    // Qt's scaled pixels can put the window a screen pixel off; where the
+    // display system allows, the frame is centred in the screen's own pixels.
+    if (!CentreFrameOnX11Root(Widget())) Centre();
 }
 
 void TForm::Close() { Widget()->close(); }
 
 void TForm::Closed() {
-    if (Application->MainForm() == this) Application->Terminate();
+    if (closeNotification_) closeNotification_();
 }
 
 std::vector<TControl*> TForm::TabStops() const {

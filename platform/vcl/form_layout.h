@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "platform/vcl/check_box.h"
@@ -14,7 +15,9 @@
 #include "platform/vcl/form.h"
 #include "platform/vcl/panel.h"
 
-template <class Form>
+// Input names what a row's control stands for in the form, where the form
+// needs to find a control by it; the loader itself does not read it.
+template <class Form, class Input = std::monostate>
 struct ControlLayout {
     // The form member that receives the control; its type gives the kind.
     std::variant<TPanel * Form::*, TEdit * Form::*, TCheckBox * Form::*> member;
@@ -28,13 +31,15 @@ struct ControlLayout {
     bool checked = false;
     int tabOrder = 0;
     void (Form::*handler)(TObject*) = nullptr;  // OnChange or OnClick
+    std::optional<Input> input = std::nullopt;
 };
 
 // Creates the controls row by row. Each gets its place, font, text and state
 // before its handler is bound, so building the form runs no handler.
-template <class Form>
-void LoadLayout(Form& form, std::span<const ControlLayout<Form>> layout) {
-    for (const ControlLayout<Form>& row : layout) {
+template <class Form, class Input = std::monostate>
+void LoadLayout(Form& form,
+                std::span<const ControlLayout<Form, std::type_identity_t<Input>>> layout) {
+    for (const ControlLayout<Form, Input>& row : layout) {
         TNotifyEvent handler;
         if (row.handler) handler = [&form, h = row.handler](TObject* sender) { (form.*h)(sender); };
         auto place = [&row](TControl& control) {

@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
+#include "platform/vcl/x11.h"
+
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include "platform/vcl/centre.h"
+
+namespace {
+
+xcb_connection_t* Connection() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Qt reacts to a broken connection by calling exit(1); this runs inside it.
+void ExitWithZeroIfDisplayLost() {
+    xcb_connection_t* connection = Connection();
+    if (!connection || !xcb_connection_has_error(connection)) return;
+    std::fflush(nullptr);
+    _exit(0);
+}
+
+template <class Reply>
+using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <class Reply>
+ReplyPtr<Reply> Owned(Reply* reply) {
+    return ReplyPtr<Reply>(reply, &std::free);
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
+    auto reply = Owned(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, name.size(), name.data()), nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// The window that the window manager put around this one: its ancestor just
+// below the root, or the window itself when nobody framed it.
+xcb_window_t FrameOf(xcb_connection_t* connection, xcb_window_t window) {
+    for (;;) {
+        auto tree = Owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+        if (!tree || tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE) return window;
+        window = tree->parent;
+    }
+}
+
+}  // namespace
+
+void ExitWithZeroOnDisplayLoss() {
+    static const bool registered = std::atexit(ExitWithZeroIfDisplayLost) == 0;
+    (void)registered;
+}
+
+void ClearX11Title(QWidget* window) {
+    xcb_connection_t* connection = Connection();
+    if (!connection) return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_atom_t utf8 = Atom(connection, "UTF8_STRING");
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, Atom(connection, "_NET_WM_NAME"), utf8,
+                        8, 0, nullptr);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                        0, nullptr);
+    xcb_flush(connection);
+}
+
+bool CentreFrameOnX11Root(QWidget* window) {
+    xcb_connection_t* connection = Connection();
+    if (!connection) return false;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_window_t frame = FrameOf(connection, id);
+    auto outer = Owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr));
+    if (!outer) return false;
+    auto root = Owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, outer->root), nullptr));
+    if (!root) return false;
+    const QPoint place =
+        CentredPlace(QRect(0, 0, root->width, root->height),
+                     QSize(outer->width + 2 * outer->border_width, outer->height + 2 * outer->border_width));
+    // Qt asks for north-west gravity for a window placed by its frame, so the
+    // window manager takes this as the frame's top-left corner.
+    const uint32_t values[] = {static_cast<uint32_t>(place.x()), static_cast<uint32_t>(place.y())};
+    xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+    xcb_flush(connection);
+    return true;
+}

@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
+// What the window layer asks of the X server itself, where Qt's own interface
+// falls short. Without an X display (offscreen, Wayland) each does nothing.
+#pragma once
+
+class QWidget;
+
+// Qt ends the program with exit code 1 when its connection to the X server
+// breaks, as when the session ends; from now on such an end has exit code 0.
+void ExitWithZeroOnDisplayLoss();
+
+// Gives a created top-level window an empty title, which Qt would replace by
+// the application's name.
+void ClearX11Title(QWidget* window);
+
+// Moves a shown top-level window so that its frame, as the window manager
+// drew it, is centred on the root window, counted in the screen's own pixels
+// rather than in Qt's scaled ones; a negative place becomes 0. Returns false
+// without an X display.
+bool CentreFrameOnX11Root(QWidget* window);
