@@ -24,14 +24,20 @@ SESSION_TIMEOUT = 60.0
 
 
 def wait_for(condition, what, timeout=TIMEOUT):
-    """Polls a condition until it holds; fails the test with what was awaited."""
+    """Polls a condition until it holds; fails the test with what was awaited.
+    An accessibility call that fails counts as not yet: objects come and go
+    while a window is built or closed, and the registry starts on demand."""
     deadline = time.monotonic() + timeout
+    failure = ""
     while time.monotonic() < deadline:
-        value = condition()
+        try:
+            value = condition()
+        except GLib.Error as error:
+            value, failure = None, " (last: %s)" % error.message
         if value:
             return value
         time.sleep(0.02)
-    raise AssertionError("timed out after %g s waiting for %s" % (timeout, what))
+    raise AssertionError("timed out after %g s waiting for %s%s" % (timeout, what, failure))
 
 
 def _root_property(name):
@@ -124,11 +130,7 @@ def _viewable(window):
 
 
 def _registry_answers():
-    try:
-        pyatspi.Registry.getDesktop(0).childCount
-    except GLib.Error:  # the bus or the registry not up yet
-        return False
-    return True
+    return pyatspi.Registry.getDesktop(0).childCount >= 0
 
 
 def xdotool(*args, display=None):
@@ -145,6 +147,13 @@ class AccessibleProgram:
 
     def __init__(self, executable):
         self.process = subprocess.Popen([executable], stderr=subprocess.DEVNULL)
+        try:
+            self._wait_until_ready()
+        except BaseException:
+            self.stop()  # no tearDown follows a failed setUp; the next test starts clean
+            raise
+
+    def _wait_until_ready(self):
         self.app = wait_for(self._find_app, "the accessible application")
         wait_for(lambda: self.labels().count("279,8") == 2, "the computed lengths")
 
@@ -211,8 +220,8 @@ class AccessibleProgram:
 class Program(AccessibleProgram):
     """One running Tarvelo on the X display, with its windows."""
 
-    def __init__(self, executable):
-        super().__init__(executable)
+    def _wait_until_ready(self):
+        super()._wait_until_ready()
         self.window = wait_for(lambda: self._find_window(CAPTION), "the main window")
         # Framed, placed and given the focus by the window manager, as a user finds it.
         wait_for(self._settled, "the window manager to place and focus the window")
