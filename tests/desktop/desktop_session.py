@@ -40,6 +40,11 @@ def wait_for(condition, what, timeout=TIMEOUT):
     raise AssertionError("timed out after %g s waiting for %s%s" % (timeout, what, failure))
 
 
+def _left(deadline):
+    """The time left until a deadline, never quite none, so a last try is made."""
+    return max(deadline - time.monotonic(), 0.1)
+
+
 def _root_property(name):
     return subprocess.run(["xprop", "-root", name], capture_output=True, text=True).stdout
 
@@ -52,7 +57,7 @@ def wait_for_session(timeout=SESSION_TIMEOUT):
     deadline = time.monotonic() + timeout
 
     def left():
-        return max(deadline - time.monotonic(), 0.1)
+        return _left(deadline)
     wait_for(lambda: "window id" in _root_property("_NET_SUPPORTING_WM_CHECK"),
              "the window manager's check window (is Openbox running?)", left())
     title = "tarvelo-session-probe"
@@ -85,16 +90,15 @@ def wait_for_compositor(timeout=SESSION_TIMEOUT):
     deadline = time.monotonic() + timeout
     path = os.path.join(os.environ["XDG_RUNTIME_DIR"], os.environ["WAYLAND_DISPLAY"])
     wait_for(lambda: _compositor_answers(path, deadline),
-             "the Wayland compositor to answer on " + path, deadline - time.monotonic())
-    wait_for(_registry_answers, "the accessibility registry",
-             max(deadline - time.monotonic(), 0.1))
+             "the Wayland compositor to answer on " + path, _left(deadline))
+    wait_for(_registry_answers, "the accessibility registry", _left(deadline))
 
 
 def _compositor_answers(path, deadline):
     """Sends wl_display.sync (object 1, request 0, new callback 2) and reads
     events until that callback's done event."""
     with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as connection:
-        connection.settimeout(max(deadline - time.monotonic(), 0.1))
+        connection.settimeout(_left(deadline))
         try:
             connection.connect(path)
             connection.sendall(struct.pack("=III", 1, 12 << 16 | 0, 2))
