@@ -24,14 +24,25 @@ SESSION_TIMEOUT = 60.0
 
 
 def wait_for(condition, what, timeout=TIMEOUT):
-    """Polls a condition until it holds; fails the test with what was awaited."""
+    """Polls a condition until it holds; fails the test with what was awaited.
+    An accessibility call that fails counts as not yet: objects come and go
+    while a window is built or closed, and the registry starts on demand."""
     deadline = time.monotonic() + timeout
+    failure = ""
     while time.monotonic() < deadline:
-        value = condition()
+        try:
+            value = condition()
+        except GLib.Error as error:
+            value, failure = None, " (last: %s)" % error.message
         if value:
             return value
         time.sleep(0.02)
-    raise AssertionError("timed out after %g s waiting for %s" % (timeout, what))
+    raise AssertionError("timed out after %g s waiting for %s%s" % (timeout, what, failure))
+
+
+def _left(deadline):
+    """The time left until a deadline, never quite none, so a last try is made."""
+    return max(deadline - time.monotonic(), 0.1)
 
 
 def _root_property(name):
@@ -46,7 +57,7 @@ def wait_for_session(timeout=SESSION_TIMEOUT):
     deadline = time.monotonic() + timeout
 
     def left():
-        return max(deadline - time.monotonic(), 0.1)
+        return _left(deadline)
     wait_for(lambda: "window id" in _root_property("_NET_SUPPORTING_WM_CHECK"),
              "the window manager's check window (is Openbox running?)", left())
     title = "tarvelo-session-probe"
@@ -79,16 +90,15 @@ def wait_for_compositor(timeout=SESSION_TIMEOUT):
     deadline = time.monotonic() + timeout
     path = os.path.join(os.environ["XDG_RUNTIME_DIR"], os.environ["WAYLAND_DISPLAY"])
     wait_for(lambda: _compositor_answers(path, deadline),
-             "the Wayland compositor to answer on " + path, deadline - time.monotonic())
-    wait_for(_registry_answers, "the accessibility registry",
-             max(deadline - time.monotonic(), 0.1))
+             "the Wayland compositor to answer on " + path, _left(deadline))
+    wait_for(_registry_answers, "the accessibility registry", _left(deadline))
 
 
 def _compositor_answers(path, deadline):
     """Sends wl_display.sync (object 1, request 0, new callback 2) and reads
     events until that callback's done event."""
     with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as connection:
-        connection.settimeout(max(deadline - time.monotonic(), 0.1))
+        connection.settimeout(_left(deadline))
         try:
             connection.connect(path)
             connection.sendall(struct.pack("=III", 1, 12 << 16 | 0, 2))
@@ -124,11 +134,7 @@ def _viewable(window):
 
 
 def _registry_answers():
-    try:
-        pyatspi.Registry.getDesktop(0).childCount
-    except GLib.Error:  # the bus or the registry not up yet
-        return False
-    return True
+    return pyatspi.Registry.getDesktop(0).childCount >= 0
 
 
 def xdotool(*args, display=None):
@@ -145,6 +151,13 @@ class AccessibleProgram:
 
     def __init__(self, executable):
         self.process = subprocess.Popen([executable], stderr=subprocess.DEVNULL)
+        try:
+            self._wait_until_ready()
+        except BaseException:
+            self.stop()  # no tearDown follows a failed setUp; the next test starts clean
+            raise
+
+    def _wait_until_ready(self):
         self.app = wait_for(self._find_app, "the accessible application")
         wait_for(lambda: self.labels().count("279,8") == 2, "the computed lengths")
 
@@ -211,8 +224,8 @@ class AccessibleProgram:
 class Program(AccessibleProgram):
     """One running Tarvelo on the X display, with its windows."""
 
-    def __init__(self, executable):
-        super().__init__(executable)
+    def _wait_until_ready(self):
+        super()._wait_until_ready()
         self.window = wait_for(lambda: self._find_window(CAPTION), "the main window")
         # Framed, placed and given the focus by the window manager, as a user finds it.
         wait_for(self._settled, "the window manager to place and focus the window")
