@@ -11,7 +11,8 @@ class QWidget;
 void ExitWithZeroOnDisplayLoss();
 
 // Gives a created top-level window an empty title, which Qt would replace by
-// the application's name.
+// the application's name; call it before the window is mapped, as from its
+// show event.
 void ClearX11Title(QWidget* window);
 
 // Moves a shown top-level window so that its frame, as the window manager
