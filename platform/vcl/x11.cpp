@@ -57,7 +57,8 @@ xcb_atom_t InternedAtom(xcb_connection_t* connection, std::string_view name) {
 // below the root, or the window itself when nobody framed it.
 xcb_window_t FrameOf(xcb_connection_t* connection, xcb_window_t window) {
     for (;;) {
-        auto tree = Owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+        auto tree =
+            Owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
         if (!tree || tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE) return window;
         window = tree->parent;
     }
@@ -88,8 +89,8 @@ void ClearX11Title(QWidget* window) {
     const xcb_window_t id = WindowOf(window);
     if (!connection || id == XCB_WINDOW_NONE) return;
     const xcb_atom_t utf8 = InternedAtom(connection, "UTF8_STRING");
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, InternedAtom(connection, "_NET_WM_NAME"), utf8,
-                        8, 0, nullptr);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id,
+                        InternedAtom(connection, "_NET_WM_NAME"), utf8, 8, 0, nullptr);
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                         0, nullptr);
     xcb_flush(connection);
@@ -100,13 +101,15 @@ bool CentreFrameOnX11Root(QWidget* window) {
     const xcb_window_t id = WindowOf(window);
     if (!connection || id == XCB_WINDOW_NONE) return false;
     const xcb_window_t frame = FrameOf(connection, id);
-    auto outer = Owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr));
+    auto outer =
+        Owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr));
     if (!outer) return false;
-    auto root = Owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, outer->root), nullptr));
+    auto root = Owned(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, outer->root), nullptr));
     if (!root) return false;
-    const QPoint place =
-        CentredPlace(QRect(0, 0, root->width, root->height),
-                     QSize(outer->width + 2 * outer->border_width, outer->height + 2 * outer->border_width));
+    const QPoint place = CentredPlace(
+        QRect(0, 0, root->width, root->height),
+        QSize(outer->width + 2 * outer->border_width, outer->height + 2 * outer->border_width));
     // Qt asks for north-west gravity for a window placed by its frame, so the
     // window manager takes this as the frame's top-left corner.
     const uint32_t values[] = {static_cast<uint32_t>(place.x()), static_cast<uint32_t>(place.y())};
