@@ -90,7 +90,8 @@ TEdit* TForm1::EditOf(Member member) const {
     static const auto kEditOfMember = [] {
         std::array<TEdit * TForm1::*, core::kMemberCount> edits{};
         for (const Row& row : kLayout) {
-            if (row.input) edits[static_cast<std::size_t>(*row.input)] = std::get<TEdit * TForm1::*>(row.member);
+            if (!row.input) continue;
+            edits[static_cast<std::size_t>(*row.input)] = std::get<TEdit * TForm1::*>(row.member);
         }
         return edits;
     }();

@@ -44,11 +44,23 @@ class LocaleWatcher : public QObject {
     }
 };
 
+// Qt shows the application's name for an empty caption; an executable named
+// ".hidden" has an empty title, and its boxes an empty caption.
+class ErrorBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (windowTitle().isEmpty()) ClearX11Title(this);
+    }
+};
+
 int ShowQtMessageBox(const std::string& text, const std::string& caption, int flags) {
-    QMessageBox box(QApplication::activeWindow());
+    ErrorBox box(QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowTitle(QString::fromStdString(caption));
-    if (caption.empty()) ClearX11Title(&box);
     // Messages quote what the user typed: never let it be read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(text));

@@ -2,18 +2,38 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/check_box.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QMouseEvent>
+#include <QProxyStyle>
+#include <QStyleOption>
 
 #include "platform/vcl/event_dispatch.h"
 
 namespace {
 
-// Reacts over the whole control, not only over the box and the caption's
-// ink, and takes the focus from the left button only, the one that toggles.
+// The whole control reacts to the mouse, not only the box and the caption's
+// ink; the accessible extents follow the same rectangle.
+class CheckBoxStyle : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget) const override {
+        if (element == SE_CheckBoxClickRect) return option->rect;
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+};
+
+// Takes the focus from the left button only, the one that toggles.
 class CheckBoxWidget : public QCheckBox {
+  public:
+    CheckBoxWidget() {
+        auto* style = new CheckBoxStyle(QApplication::style()->name());
+        style->setParent(this);
+        setStyle(style);
+    }
+
   protected:
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton) setFocus(Qt::MouseFocusReason);
         QCheckBox::mousePressEvent(event);
@@ -23,7 +43,7 @@ class CheckBoxWidget : public QCheckBox {
 }  // namespace
 
 TCheckBox::TCheckBox(TComponent* owner) : TControl(owner, new CheckBoxWidget, true) {
-    // Any button would give a click-focus widget the focus before it sees the press.
+    // Qt gives a click-focus widget the focus on any button, before it sees the press.
     Widget()->setFocusPolicy(Qt::TabFocus);
     // clicked comes from the user only; setChecked does not emit it.
     QObject::connect(static_cast<QCheckBox*>(Widget()), &QCheckBox::clicked, [this] {

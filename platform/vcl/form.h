@@ -26,7 +26,9 @@ class TForm : public TControl {
     void Close();
     // Runs once the window has closed; CreateForm ends the program through it
     // when this is the main form.
-    void SetCloseNotification(std::function<void()> notify) { closeNotification_ = std::move(notify); }
+    void SetCloseNotification(std::function<void()> notify) {
+        closeNotification_ = std::move(notify);
+    }
 
     // Links the focus chain of the tab stops in TabOrder; the first enabled one
     // takes the focus when the window is first activated.

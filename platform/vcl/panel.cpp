@@ -22,13 +22,14 @@ class PanelWidget : public QWidget {
         painter.fillRect(rect(), colours.button());
         QRect inner = rect();
         if (panel_.BevelOuter() == TBevelCut::bvRaised) {
-            // A one-pixel raised frame: light above and left, shadow below and right.
-            painter.setPen(colours.light().color());
-            painter.drawLine(inner.topLeft(), inner.topRight());
-            painter.drawLine(inner.topLeft(), inner.bottomLeft());
-            painter.setPen(colours.dark().color());
-            painter.drawLine(inner.bottomLeft(), inner.bottomRight());
-            painter.drawLine(inner.topRight(), inner.bottomRight());
+            // A one-pixel raised frame: light above and left, shadow below and
+            // right. Filled rather than stroked, so that on a scaled display
+            // it covers the panel's outermost screen pixels.
+            const int w = inner.width(), h = inner.height();
+            painter.fillRect(0, 0, w, 1, colours.light());
+            painter.fillRect(0, 0, 1, h, colours.light());
+            painter.fillRect(0, h - 1, w, 1, colours.dark());
+            painter.fillRect(w - 1, 0, 1, h, colours.dark());
             inner.adjust(1, 1, -1, -1);
         }
         const QString caption = QString::fromStdString(panel_.Caption());

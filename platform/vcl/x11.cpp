@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -14,12 +15,21 @@
 
 #include "platform/vcl/centre.h"
 
+// Last: Xlib's macros (Bool, Status) clash with Qt's headers.
+#include <X11/Xlib.h>
+
 namespace {
 
 xcb_connection_t* Connection() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
 }
+
+// Xlib, which Qt drives beside xcb, would report a broken connection with
+// lines of its own and exit with 1. Its part is left to Qt's xcb side, which
+// prints one line and exits at its next look at the connection.
+int LeaveIOErrorToXcb(Display*) { return 0; }
+void KeepRunningForXcb(Display*, void*) {}
 
 // Qt reacts to a broken connection by calling exit(1); this runs inside it.
 void ExitWithZeroIfDisplayLost() {
@@ -37,7 +47,7 @@ ReplyPtr<Reply> Owned(Reply* reply) {
     return ReplyPtr<Reply>(reply, &std::free);
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
+xcb_atom_t InternedAtom(xcb_connection_t* connection, std::string_view name) {
     auto reply = Owned(xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, name.size(), name.data()), nullptr));
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
@@ -47,26 +57,40 @@ xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
 // below the root, or the window itself when nobody framed it.
 xcb_window_t FrameOf(xcb_connection_t* connection, xcb_window_t window) {
     for (;;) {
-        auto tree = Owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+        auto tree =
+            Owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
         if (!tree || tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE) return window;
         window = tree->parent;
     }
 }
 
+// The widget's own X window, without QWidget::winId(), which would turn every
+// child widget into an X window of its own.
+xcb_window_t WindowOf(QWidget* window) {
+    if (!window->windowHandle()) return XCB_WINDOW_NONE;
+    return static_cast<xcb_window_t>(window->windowHandle()->winId());
+}
+
 }  // namespace
 
 void ExitWithZeroOnDisplayLoss() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) return;
+    if (Display* display = x11->display()) {
+        XSetIOErrorHandler(LeaveIOErrorToXcb);
+        XSetIOErrorExitHandler(display, KeepRunningForXcb, nullptr);
+    }
     static const bool registered = std::atexit(ExitWithZeroIfDisplayLost) == 0;
     (void)registered;
 }
 
 void ClearX11Title(QWidget* window) {
     xcb_connection_t* connection = Connection();
-    if (!connection) return;
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_atom_t utf8 = Atom(connection, "UTF8_STRING");
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, Atom(connection, "_NET_WM_NAME"), utf8,
-                        8, 0, nullptr);
+    const xcb_window_t id = WindowOf(window);
+    if (!connection || id == XCB_WINDOW_NONE) return;
+    const xcb_atom_t utf8 = InternedAtom(connection, "UTF8_STRING");
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id,
+                        InternedAtom(connection, "_NET_WM_NAME"), utf8, 8, 0, nullptr);
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                         0, nullptr);
     xcb_flush(connection);
@@ -74,16 +98,18 @@ void ClearX11Title(QWidget* window) {
 
 bool CentreFrameOnX11Root(QWidget* window) {
     xcb_connection_t* connection = Connection();
-    if (!connection) return false;
-    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_window_t id = WindowOf(window);
+    if (!connection || id == XCB_WINDOW_NONE) return false;
     const xcb_window_t frame = FrameOf(connection, id);
-    auto outer = Owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr));
+    auto outer =
+        Owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr));
     if (!outer) return false;
-    auto root = Owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, outer->root), nullptr));
+    auto root = Owned(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, outer->root), nullptr));
     if (!root) return false;
-    const QPoint place =
-        CentredPlace(QRect(0, 0, root->width, root->height),
-                     QSize(outer->width + 2 * outer->border_width, outer->height + 2 * outer->border_width));
+    const QPoint place = CentredPlace(
+        QRect(0, 0, root->width, root->height),
+        QSize(outer->width + 2 * outer->border_width, outer->height + 2 * outer->border_width));
     // Qt asks for north-west gravity for a window placed by its frame, so the
     // window manager takes this as the frame's top-left corner.
     const uint32_t values[] = {static_cast<uint32_t>(place.x()), static_cast<uint32_t>(place.y())};

@@ -7,11 +7,13 @@
 class QWidget;
 
 // Qt ends the program with exit code 1 when its connection to the X server
-// breaks, as when the session ends; from now on such an end has exit code 0.
+// breaks, as when the session ends; from now on such an end has exit code 0,
+// and Qt's one line about it is all that reaches standard error.
 void ExitWithZeroOnDisplayLoss();
 
 // Gives a created top-level window an empty title, which Qt would replace by
-// the application's name.
+// the application's name; call it before the window is mapped, as from its
+// show event.
 void ClearX11Title(QWidget* window);
 
 // Moves a shown top-level window so that its frame, as the window manager

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QtTest/QTest>
 
 #include "platform/vcl/check_box.h"
@@ -115,6 +116,23 @@ TEST_F(ControlsTest, CheckBoxClicksOnlyOnUserToggles) {
     EXPECT_FALSE(static_cast<QCheckBox*>(checkBox->Widget())->isTristate());
 }
 
+// Qt's own check box reacts over the box and the caption's ink only, and
+// gives the focus to any mouse button.
+TEST_F(ControlsTest, CheckBoxTogglesOnALeftClickAnywhereAndIgnoresTheRightButton) {
+    checkBox->SetCaption("szimmetrikus");
+    checkBox->SetFont(TFont{"MS Sans Serif", -11, true});  // the window's
+    checkBox->SetBounds(150, 10, 97, 17);
+    edit->Widget()->setFocus();
+    QTest::mouseClick(checkBox->Widget(), Qt::RightButton, {}, QPoint(5, 8));
+    EXPECT_TRUE(edit->Widget()->hasFocus());
+    for (const QPoint& place : {QPoint(94, 8), QPoint(96, 16), QPoint(0, 0), QPoint(5, 8)}) {
+        QTest::mouseClick(checkBox->Widget(), Qt::LeftButton, {}, place);
+    }
+    QTest::mouseClick(checkBox->Widget(), Qt::RightButton, {}, QPoint(60, 8));
+    EXPECT_EQ(clicks, (std::vector<bool>{true, false, true, false}));
+    EXPECT_TRUE(checkBox->Widget()->hasFocus());
+}
+
 TEST_F(ControlsTest, PanelRepaintsAndAnnouncesOnlyANewCaption) {
     int paints = 0;
     struct PaintCounter : QObject {
@@ -150,6 +168,27 @@ int RightmostInk(TPanel& panel) {
         }
     }
     return -1;
+}
+
+// On a display scaled by 2 the one-pixel bevel covers the panel's outermost
+// two screen pixels on every side.
+TEST_F(ControlsTest, RaisedBevelReachesThePanelsEdgesWhenScaled) {
+    panel->SetBevelOuter(TBevelCut::bvRaised);
+    panel->SetCaption("");
+    QPixmap pixmap(panel->Widget()->size() * 2);
+    pixmap.setDevicePixelRatio(2);
+    panel->Widget()->render(&pixmap);
+    const QImage image = pixmap.toImage();
+    const QPalette& colours = panel->Widget()->palette();
+    const QRgb light = colours.light().color().rgb(), dark = colours.dark().color().rgb();
+    const int right = image.width() - 1, bottom = image.height() - 1, middle = image.height() / 2;
+    for (int inset : {0, 1}) {
+        EXPECT_EQ(image.pixel(inset, middle), light) << inset;
+        EXPECT_EQ(image.pixel(middle, inset), light) << inset;
+        EXPECT_EQ(image.pixel(right - inset, middle), dark) << inset;
+        EXPECT_EQ(image.pixel(middle, bottom - inset), dark) << inset;
+    }
+    EXPECT_EQ(image.pixel(2, middle), colours.button().color().rgb());
 }
 
 TEST_F(ControlsTest, RightAlignedCaptionKeepsItsTrailingBlanks) {
