@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "core/read_member.h"
-#include "platform/rtl/decimal_separator.h"
 #include "platform/rtl/exceptions.h"
+#include "tests/support/raises_error.h"
+#include "tests/support/scoped_decimal_separator.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ using Inputs = std::vector<std::pair<Member, const char*>>;
 
 class SpokeLengthsTest : public testing::Test {
   protected:
-    void SetUp() override { DecimalSeparator = ','; }
-    void TearDown() override { DecimalSeparator = '.'; }
+    test_support::ScopedDecimalSeparator comma_{','};
 
     // The default wheel with the given texts read over it.
     static core::WheelParameters Wheel(const Inputs& inputs) {
@@ -148,12 +148,8 @@ class SpokeLengthFailures : public SpokeLengthsTest, public testing::WithParamIn
 
 TEST_P(SpokeLengthFailures, FailAtTheStepWhereTheyArise) {
     const core::WheelParameters wheel = Wheel(GetParam().inputs);
-    try {
-        core::CalculateSpokeLengths(wheel, sink);
-        FAIL() << "no error";
-    } catch (const EMathError& error) {
-        EXPECT_EQ(error.Message(), GetParam().message);
-    }
+    EXPECT_TRUE(test_support::RaisesError<EMathError>(
+        [&] { core::CalculateSpokeLengths(wheel, sink); }, GetParam().message));
     EXPECT_EQ(sink.calls, GetParam().handedOver);
     // Nothing stays pending: the next wheel computes normally.
     RecordingSink next;
@@ -204,7 +200,7 @@ TEST_F(SpokeLengthsTest, TinyValuesAreNoError) {
 
 TEST_F(SpokeLengthsTest, ResultUsesTheCurrentSeparator) {
     const core::WheelParameters wheel = Wheel({});
-    DecimalSeparator = '.';
+    const test_support::ScopedDecimalSeparator point('.');
     core::CalculateSpokeLengths(wheel, sink);
     EXPECT_EQ(sink.calls, (std::vector<std::string>{"left 279.8", "right 279.8"}));
 }
