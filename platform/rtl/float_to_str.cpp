@@ -14,6 +14,9 @@
 
 namespace {
 
+using rtl::RoundToInt64;
+using rtl::detail::kPowersOfTen;
+
 constexpr int kSignificantDigits = 15;
 
 // The value rounded to 15 significant digits: the digits without trailing

@@ -17,6 +17,12 @@
 
 namespace {
 
+using rtl::ExtendedPrecisionScope;
+using rtl::detail::IsDigit;
+using rtl::detail::kMaxExactPower;
+using rtl::detail::kPowersOfTen;
+using rtl::detail::TextScan;
+
 [[noreturn]] void Invalid(std::string_view text) {
     throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }

@@ -45,7 +45,8 @@ class BatchLineTest : public BatchTest, public testing::WithParamInterface<Line>
 
 TEST_P(BatchLineTest, GivesLengthsOrError) {
     std::string output;
-    EXPECT_EQ(cli::AppendBatchLine(GetParam().input, 7, output), GetParam().computed);
+    core::LacingMemory memory;
+    EXPECT_EQ(cli::AppendBatchLine(GetParam().input, 7, output, memory), GetParam().computed);
     EXPECT_EQ(output, GetParam().output);
 }
 

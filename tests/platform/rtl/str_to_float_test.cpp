@@ -17,6 +17,7 @@
 
 namespace {
 
+using rtl::RoundToDouble;
 using test_support::RaisesError;
 
 class StrToFloatTest : public testing::Test {
