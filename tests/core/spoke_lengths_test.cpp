@@ -206,3 +206,49 @@ TEST_F(SpokeLengthsTest, ResultUsesTheCurrentSeparator) {
 }
 
 }  // namespace
+
+// One memory over wheels of changing lacing gives, wheel by wheel, the tenths
+// behind a fresh computation's texts, and the errors of one; a wheel that
+// fails leaves nothing remembered that a later wheel could pick up.
+TEST_F(SpokeLengthsTest, LacingMemoryGivesWhatAFreshComputationGives) {
+    const std::vector<Inputs> wheels = {
+        {},
+        {{Member::Erd, "603"}},
+        {{Member::CrossesRight, "2"}},
+        {{Member::CrossesRight, "2"}, {Member::HoleCircleRight, "58"}},
+        {{Member::SpokeCount, "32"}},
+        {{Member::SpokeCount, "33"}},
+        {{Member::SpokeCount, "0"}},
+        {{Member::SpokeCount, "1"}, {Member::CrossesLeft, "0"}},
+        {{Member::SpokeCount, "0"}},
+        {{Member::CrossesLeft, "4"}, {Member::CrossesRight, "4"}},
+        {{Member::CrossesLeft, "2"}, {Member::CrossesRight, "4"}},
+        {{Member::CrossesLeft, "4"}, {Member::CrossesRight, "2"}},
+        {},
+    };
+    core::LacingMemory memory;
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+        const core::WheelParameters wheel = Wheel(wheels[i]);
+        RecordingSink fresh;
+        std::string freshError;
+        try {
+            core::CalculateSpokeLengths(wheel, fresh);
+        } catch (const Exception& error) {
+            freshError = error.Message();
+        }
+        if (!freshError.empty()) {
+            EXPECT_TRUE(test_support::RaisesError<Exception>(
+                [&] { core::CalculateLengthTenths(wheel, memory); }, freshError))
+                << "wheel " << i;
+            continue;
+        }
+        const core::LengthTenths tenths = core::CalculateLengthTenths(wheel, memory);
+        char left[16];
+        char right[16];
+        EXPECT_EQ(fresh.calls,
+                  (std::vector<std::string>{
+                      "left " + std::string(left, core::WriteLengthText(tenths.left, left)),
+                      "right " + std::string(right, core::WriteLengthText(tenths.right, right))}))
+            << "wheel " << i;
+    }
+}
