@@ -43,9 +43,11 @@ struct DecimalNumber {
 };
 
 // The mantissa's digits, gathered as one whole number and rounded to extended,
-// must not overflow, whatever the exponent does to them afterwards. With fewer
+// must not overflow, whatever the exponent does to them afterwards, and
+// whatever the digits are: zeros count as much as any other digit. With fewer
 // than 4933 digits the number stays below 10^4932, inside the range (largest
-// finite value about 1.19e4932); with more it is beyond it.
+// finite value about 1.19e4932); with more it is beyond it; with exactly 4933
+// the exact conversion tells.
 constexpr long long kMaxMantissaDigits = 4933;
 
 bool Parse(std::string_view text, DecimalNumber& number) {
