@@ -62,8 +62,9 @@ bool AppendBatchLine(std::string_view line, unsigned long long lineNumber, std::
         output.append(text, end);
         return true;
     } catch (...) {
-        WithCurrentError(
-            [&output](const Exception& error) { output += "error: " + ReportText(error.Message()); });
+        WithCurrentError([&output](const Exception& error) {
+            output += "error: " + ReportText(error.Message());
+        });
         return false;
     }
 }

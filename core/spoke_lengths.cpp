@@ -131,8 +131,8 @@ void CalculateSpokeLengths(const WheelParameters& wheel, SpokeLengthSink& sink) 
 LengthTenths CalculateLengthTenths(const WheelParameters& wheel, LacingMemory& memory) {
     ExtendedPrecisionScope extended;
     LengthTenths tenths{};
-    tenths.right =
-        RunBothSides(wheel, memory.TurnsFor(wheel), [&tenths](int32_t left) { tenths.left = left; });
+    tenths.right = RunBothSides(wheel, memory.TurnsFor(wheel),
+                                [&tenths](int32_t left) { tenths.left = left; });
     return tenths;
 }
 

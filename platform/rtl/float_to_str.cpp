@@ -49,8 +49,8 @@ bool RoundScaled(long double magnitude, RoundedDecimal& rounded) {
     // ten above the shifted value, less one, less the shift; an estimate that
     // the loop below corrects when the rounding moves the first digit.
     const long double shifted = magnitude * kPowersOfTen[kShift];
-    const auto above = std::upper_bound(kPowersOfTen.begin(),
-                                        kPowersOfTen.begin() + kShiftedPowers, shifted);
+    const auto above =
+        std::upper_bound(kPowersOfTen.begin(), kPowersOfTen.begin() + kShiftedPowers, shifted);
     int exponent = static_cast<int>(above - kPowersOfTen.begin()) - 1 - kShift;
     for (;;) {
         // Scaled so that the first digit stands at 10^14: 15 digits before the point.

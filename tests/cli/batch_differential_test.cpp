@@ -109,10 +109,14 @@ class RandomLines {
 
     std::string Integer() {
         switch (Pick(0, 5)) {
-            case 0: return std::to_string(Pick(-3, 3));
-            case 1: return Digits(Pick(1, 11));
-            case 2: return std::string(Pick(1, 3), '0') + Digits(Pick(1, 8));
-            default: return std::to_string(Pick(0, 40));
+            case 0:
+                return std::to_string(Pick(-3, 3));
+            case 1:
+                return Digits(Pick(1, 11));
+            case 2:
+                return std::string(Pick(1, 3), '0') + Digits(Pick(1, 8));
+            default:
+                return std::to_string(Pick(0, 40));
         }
     }
 
@@ -123,7 +127,8 @@ class RandomLines {
         switch (Pick(0, 4)) {
             case 0:  // around the quick path's 19 digits, the separator anywhere
                 text = Digits(Pick(1, 22));
-                if (Chance(700)) text.insert(text.begin() + Pick(0, static_cast<int>(text.size())), ',');
+                if (Chance(700))
+                    text.insert(text.begin() + Pick(0, static_cast<int>(text.size())), ',');
                 return text;
             case 1:
                 text = std::to_string(Pick(0, 700));
@@ -149,9 +154,12 @@ class RandomLines {
     // Texts that only the general path reads, and texts that no path accepts.
     std::string Odd() {
         static const char* const kOdd[] = {
-            "",     ",",      "-,",   " 36",  "36 ", "+2,4",   "-2,4", "2,4E1", "1E400", "1E-400",
-            "3E8",  "1E155",  "$24",  "0x10", "2.4", "1,0,5",  "abc",  "-0",    "-1",    "0",
-            "1",    "2147483648", "-2147483648", "12,5", "9999999999999999999", "4,9E-324",
+            "",         ",",          "-,",          " 36",   "36 ",
+            "+2,4",     "-2,4",       "2,4E1",       "1E400", "1E-400",
+            "3E8",      "1E155",      "$24",         "0x10",  "2.4",
+            "1,0,5",    "abc",        "-0",          "-1",    "0",
+            "1",        "2147483648", "-2147483648", "12,5",  "9999999999999999999",
+            "4,9E-324",
         };
         return kOdd[Pick(0, std::size(kOdd) - 1)];
     }

@@ -66,18 +66,16 @@ TEST_P(ParseCommandLineRejects, NamesTheMistake) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ParseCommandLineRejects,
-    testing::Values(Misuse{{"--erd"}, "option '--erd' needs a value"},
-                    Misuse{{"--ERD", "5"}, "unknown option '--ERD'"},
-                    Misuse{{"--foo"}, "unknown option '--foo'"},
-                    Misuse{{"575"}, "unexpected argument '575'"},
-                    Misuse{{"-erd", "5"}, "unknown option '-erd'"},
-                    Misuse{{"--erd=575"}, "unknown option '--erd=575'"},
-                    Misuse{{"--batch", "--erd", "5"},
-                           "option '--erd' cannot be combined with '--batch'"},
-                    Misuse{{"--erd", "5", "--version"},
-                           "option '--erd' cannot be combined with '--version'"},
-                    Misuse{{"--batch", "--help"}, "option '--help' cannot be combined with '--batch'"},
-                    Misuse{{"--version", "--version"}, "option '--version' given twice"},
-                    Misuse{{"--spokes", "36", "--hole"}, "option '--hole' needs a value"}));
+    testing::Values(
+        Misuse{{"--erd"}, "option '--erd' needs a value"},
+        Misuse{{"--ERD", "5"}, "unknown option '--ERD'"},
+        Misuse{{"--foo"}, "unknown option '--foo'"}, Misuse{{"575"}, "unexpected argument '575'"},
+        Misuse{{"-erd", "5"}, "unknown option '-erd'"},
+        Misuse{{"--erd=575"}, "unknown option '--erd=575'"},
+        Misuse{{"--batch", "--erd", "5"}, "option '--erd' cannot be combined with '--batch'"},
+        Misuse{{"--erd", "5", "--version"}, "option '--erd' cannot be combined with '--version'"},
+        Misuse{{"--batch", "--help"}, "option '--help' cannot be combined with '--batch'"},
+        Misuse{{"--version", "--version"}, "option '--version' given twice"},
+        Misuse{{"--spokes", "36", "--hole"}, "option '--hole' needs a value"}));
 
 }  // namespace

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The built tarvelo-calc as a process: what it prints on which stream, and its
 // exit status.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,7 +47,8 @@ Outcome RunCalc(const std::vector<std::string>& arguments, const std::string& in
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<char*> argv{const_cast<char*>(TARVELO_CALC)};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     pid_t pid;
     const int spawned = posix_spawn(&pid, TARVELO_CALC, &actions, nullptr, argv.data(), environ);
@@ -91,14 +92,20 @@ const Case kCases[] = {
      {1, "279,8;279,8\nerror: Floating point division by zero.\n", ""}},
     {"EmptyBatch", {"--batch"}, "", {0, "", ""}},
     {"UnknownOption", {"--foo"}, "", {2, "", "tarvelo-calc: unknown option '--foo'\n" + kTryHelp}},
-    {"MissingValue", {"--erd"}, "", {2, "", "tarvelo-calc: option '--erd' needs a value\n" + kTryHelp}},
+    {"MissingValue",
+     {"--erd"},
+     "",
+     {2, "", "tarvelo-calc: option '--erd' needs a value\n" + kTryHelp}},
     {"Argument", {"575"}, "", {2, "", "tarvelo-calc: unexpected argument '575'\n" + kTryHelp}},
     {"ModeAndWheel",
      {"--batch", "--erd", "5"},
      "",
      {2, "", "tarvelo-calc: option '--erd' cannot be combined with '--batch'\n" + kTryHelp}},
     // An argument is never a format: it is printed as it is.
-    {"PercentInOption", {"--%s%n"}, "", {2, "", "tarvelo-calc: unknown option '--%s%n'\n" + kTryHelp}},
+    {"PercentInOption",
+     {"--%s%n"},
+     "",
+     {2, "", "tarvelo-calc: unknown option '--%s%n'\n" + kTryHelp}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, TarveloCalc, testing::ValuesIn(kCases),

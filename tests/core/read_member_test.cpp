@@ -68,8 +68,7 @@ TEST_P(ReadMemberFailure, KeepsThePreviousValue) {
     core::ReadWheel(wheel, core::DefaultText);
     const WheelParameters before = wheel;
     EXPECT_TRUE(test_support::RaisesError<Exception>(
-        [&] { core::ReadMember(wheel, GetParam().member, GetParam().text); },
-        GetParam().message));
+        [&] { core::ReadMember(wheel, GetParam().member, GetParam().text); }, GetParam().message));
     EXPECT_EQ(wheel, before);
 }
 

@@ -26,8 +26,10 @@ inline std::string GeneralBatchLine(std::string_view line, unsigned long long li
     }
     cli::WheelTexts texts;
     if (fields.size() != texts.size()) {
-        return "error: line " + std::to_string(lineNumber) + ": expected 11 fields separated by "
-               "';', found " + std::to_string(fields.size());
+        return "error: line " + std::to_string(lineNumber) +
+               ": expected 11 fields separated by "
+               "';', found " +
+               std::to_string(fields.size());
     }
     std::copy(fields.begin(), fields.end(), texts.begin());
     try {
@@ -35,8 +37,9 @@ inline std::string GeneralBatchLine(std::string_view line, unsigned long long li
         return lengths.left + ";" + lengths.right;
     } catch (...) {
         std::string report;
-        WithCurrentError(
-            [&report](const Exception& error) { report = "error: " + ReportText(error.Message()); });
+        WithCurrentError([&report](const Exception& error) {
+            report = "error: " + ReportText(error.Message());
+        });
         return report;
     }
 }

@@ -62,7 +62,8 @@ TEST_F(StrToFloatTest, ValueBeyondDoubleRangeFailsAtTheStore) {
     for (const char* text : {"1E1000", "1E400", "-2E308", "1E500"}) {
         const long double value = StrToFloat(text);
         EXPECT_TRUE(std::isfinite(value)) << text;
-        EXPECT_TRUE(RaisesError<EOverflow>([&] { RoundToDouble(value); }, "Floating point overflow"))
+        EXPECT_TRUE(
+            RaisesError<EOverflow>([&] { RoundToDouble(value); }, "Floating point overflow"))
             << text;
     }
     // Just above the largest double, but rounding down to it.

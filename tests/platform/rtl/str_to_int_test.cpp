@@ -40,8 +40,8 @@ class StrToIntRejects : public testing::TestWithParam<const char*> {};
 // The message quotes the whole text, blanks and any other bytes included.
 TEST_P(StrToIntRejects, RaisesConvertErrorQuotingTheText) {
     const std::string text = GetParam();
-    EXPECT_TRUE(test_support::RaisesError<EConvertError>([&] { StrToInt(text); },
-                                                         InvalidMessage(text)));
+    EXPECT_TRUE(
+        test_support::RaisesError<EConvertError>([&] { StrToInt(text); }, InvalidMessage(text)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StrToIntRejects,
@@ -56,8 +56,8 @@ TEST(StrToInt, TextWithEmbeddedNulIsInvalidAndQuotedWhole) {
         "3\0"
         "6",
         3);
-    EXPECT_TRUE(test_support::RaisesError<EConvertError>([&] { StrToInt(text); },
-                                                         InvalidMessage(text)));
+    EXPECT_TRUE(
+        test_support::RaisesError<EConvertError>([&] { StrToInt(text); }, InvalidMessage(text)));
 }
 
 }  // namespace
