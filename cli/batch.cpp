@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "cli/wheel_calculation.h"
+#include "core/read_member.h"
+#include "core/spoke_lengths.h"
 #include "platform/rtl/exceptions.h"
 
 namespace cli {
@@ -18,18 +20,30 @@ constexpr std::size_t kChunk = 1 << 16;
 std::size_t SplitFields(std::string_view line, WheelTexts& texts) {
     std::size_t count = 0;
     std::size_t start = 0;
-    for (std::size_t i = 0; i <= line.size(); ++i) {
-        if (i < line.size() && line[i] != ';') continue;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != ';') continue;
         if (count < texts.size()) texts[count] = line.substr(start, i - start);
         ++count;
         start = i + 1;
     }
-    return count;
+    if (count < texts.size()) texts[count] = line.substr(start);
+    return count + 1;
+}
+
+// Reads the texts in the order a new window reads its edits, so that a bad
+// text fails as it would there.
+core::LengthTenths Compute(const WheelTexts& texts, core::LacingMemory& memory) {
+    core::WheelParameters wheel;
+    for (core::Member member : core::kReadingOrder) {
+        core::ReadMemberQuickly(wheel, member, texts[static_cast<std::size_t>(member)]);
+    }
+    return core::CalculateLengthTenths(wheel, memory);
 }
 
 }  // namespace
 
-bool AppendBatchLine(std::string_view line, unsigned long long lineNumber, std::string& output) {
+bool AppendBatchLine(std::string_view line, unsigned long long lineNumber, std::string& output,
+                     core::LacingMemory& memory) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     WheelTexts texts;
     const std::size_t fields = SplitFields(line, texts);
@@ -40,18 +54,23 @@ bool AppendBatchLine(std::string_view line, unsigned long long lineNumber, std::
         return false;
     }
     try {
-        const SpokeLengthTexts lengths = CalculateFromTexts(texts);
-        output += lengths.left;
-        output += ';';
-        output += lengths.right;
+        const core::LengthTenths tenths = Compute(texts, memory);
+        char text[32];
+        char* end = core::WriteLengthText(tenths.left, text);
+        *end++ = ';';
+        end = core::WriteLengthText(tenths.right, end);
+        output.append(text, end);
         return true;
-    } catch (const Exception& error) {
-        output += "error: " + ReportText(error.Message());
+    } catch (...) {
+        WithCurrentError([&output](const Exception& error) {
+            output += "error: " + ReportText(error.Message());
+        });
         return false;
     }
 }
 
 bool RunBatch(std::FILE* input, std::FILE* output) {
+    core::LacingMemory memory;
     bool allComputed = true;
     unsigned long long lineNumber = 0;
     std::string pending;  // the line read so far, across chunk boundaries
@@ -59,7 +78,7 @@ bool RunBatch(std::FILE* input, std::FILE* output) {
     std::vector<char> chunk(kChunk);
 
     auto emit = [&](std::string_view line) {
-        allComputed &= AppendBatchLine(line, ++lineNumber, out);
+        allComputed &= AppendBatchLine(line, ++lineNumber, out, memory);
         out += '\n';
         if (out.size() >= kChunk) {
             std::fwrite(out.data(), 1, out.size(), output);

@@ -6,12 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "core/spoke_lengths.h"
+
 namespace cli {
 
 // Appends the output line (without newline) for one batch input line:
 // "LEFT;RIGHT", or "error: MESSAGE" with the text an error box would show. A
-// trailing CR is ignored. Returns whether the wheel computed.
-bool AppendBatchLine(std::string_view line, unsigned long long lineNumber, std::string& output);
+// trailing CR is ignored. Returns whether the wheel computed. The same memory
+// serves the lines of one batch.
+bool AppendBatchLine(std::string_view line, unsigned long long lineNumber, std::string& output,
+                     core::LacingMemory& memory);
 
 // Runs AppendBatchLine over every line of input, a last line without newline
 // included, writing one output line each. Memory does not grow with the number

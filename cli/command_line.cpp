@@ -34,7 +34,32 @@ const OptionName* FindOption(std::string_view name) {
     return nullptr;
 }
 
+struct ModeName {
+    std::string_view name;
+    Mode mode;
+};
+
+constexpr std::array<ModeName, 3> kModes = {{
+    {"--batch", Mode::Batch},
+    {"--help", Mode::Help},
+    {"--version", Mode::Version},
+}};
+
+const ModeName* FindMode(std::string_view name) {
+    for (const ModeName& mode : kModes) {
+        if (mode.name == name) return &mode;
+    }
+    return nullptr;
+}
+
+UsageError Unknown(std::string_view argument) {
+    if (argument.substr(0, 1) == "-") return {"unknown option '" + std::string(argument) + "'"};
+    return {"unexpected argument '" + std::string(argument) + "'"};
+}
+
 }  // namespace
+
+const char* const kVersionText = "tarvelo-calc 0.1c\n";
 
 const char* const kUsage =
     "usage: tarvelo-calc [--erd T] [--spokes T] [--flange-left T] [--flange-right T]\n"
@@ -43,39 +68,74 @@ const char* const kUsage =
     "                    [--nipple-left T] [--nipple-right T]\n"
     "       tarvelo-calc --batch\n"
     "       tarvelo-calc --help\n"
+    "       tarvelo-calc --version\n"
     "\n"
-    "Prints the left and the right spoke length in millimetres, cut to a tenth.\n"
-    "Each T is a number as typed into the window, with a decimal comma (2,4).\n"
-    "A missing option takes the window's default; a missing right-side option\n"
-    "takes its left partner's text.\n"
+    "Prints the left and the right spoke length in millimetres, cut to a tenth,\n"
+    "separated by a blank, with a decimal comma (292,5 291,1).\n"
+    "\n"
+    "  --erd T            effective rim diameter, mm (575)\n"
+    "  --spokes T         number of spokes, both flanges together (36)\n"
+    "  --flange-left T    left flange's distance from the hub's centre, mm (36)\n"
+    "  --flange-right T   right flange's distance from the centre, mm\n"
+    "  --circle-left T    diameter of the left flange's spoke-hole circle, mm (37)\n"
+    "  --circle-right T   diameter of the right flange's spoke-hole circle, mm\n"
+    "  --hole T           diameter of the spoke holes, both flanges, mm (2,4)\n"
+    "  --crosses-left T   crossing count of the left side (3)\n"
+    "  --crosses-right T  crossing count of the right side\n"
+    "  --nipple-left T    nipple length of the left side, whole mm (12)\n"
+    "  --nipple-right T   nipple length of the right side, whole mm\n"
+    "  --batch            read many wheels from standard input, see below\n"
+    "  --help             print this text and exit\n"
+    "  --version          print the version and exit\n"
+    "\n"
+    "Each T is a number as typed into the window: a decimal comma (2,4), an\n"
+    "optional exponent (5,75E2); whole numbers may be hexadecimal ($24, 0x24).\n"
+    "A missing option takes the window's default, given in parentheses; a\n"
+    "missing right-side option takes its left partner's text.\n"
     "\n"
     "--batch reads one wheel a line from standard input, eleven texts separated\n"
     "by ';' in this order: ERD; spokes; flange distance left; right; hole circle\n"
     "left; right; spoke hole; crossings left; right; nipple left; right.\n"
     "It prints LEFT;RIGHT or 'error: MESSAGE' for each line.\n"
     "\n"
-    "Exit status: 0 all computed, 1 an input or a computation failed, 2 usage.\n";
+    "Exit status: 0 when everything computed, 1 when an input or a computation\n"
+    "failed (the message goes to standard error, or in batch mode to its line),\n"
+    "2 for a usage error.\n";
 
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>& arguments) {
+std::variant<CommandLine, UsageError> ParseCommandLine(
+    const std::vector<std::string_view>& arguments) {
     CommandLine result;
     std::array<bool, core::kMemberCount> given{};
-    bool wheelOptions = false;
+    std::string_view modeOption;   // the first of --batch, --help, --version
+    std::string_view wheelOption;  // the first wheel option
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (argument == "--batch" || argument == "--help") {
-            if (result.mode != Mode::Single) return std::nullopt;
-            result.mode = argument == "--batch" ? Mode::Batch : Mode::Help;
+        if (const ModeName* mode = FindMode(argument)) {
+            if (argument == modeOption) {
+                return UsageError{"option '" + std::string(argument) + "' given twice"};
+            }
+            if (!modeOption.empty()) {
+                return UsageError{"option '" + std::string(argument) +
+                                  "' cannot be combined with '" + std::string(modeOption) + "'"};
+            }
+            modeOption = argument;
+            result.mode = mode->mode;
             continue;
         }
         const OptionName* option = FindOption(argument);
-        if (option == nullptr || i + 1 == arguments.size()) return std::nullopt;
+        if (option == nullptr) return Unknown(argument);
+        if (i + 1 == arguments.size()) {
+            return UsageError{"option '" + std::string(argument) + "' needs a value"};
+        }
+        if (wheelOption.empty()) wheelOption = argument;
         const auto index = static_cast<std::size_t>(option->member);
         result.texts[index] = arguments[++i];
         given[index] = true;
-        wheelOptions = true;
     }
-    if (wheelOptions && result.mode != Mode::Single) return std::nullopt;
-
+    if (!modeOption.empty() && !wheelOption.empty()) {
+        return UsageError{"option '" + std::string(wheelOption) + "' cannot be combined with '" +
+                          std::string(modeOption) + "'"};
+    }
     for (std::size_t i = 0; i < core::kMemberCount; ++i) {
         if (!given[i]) result.texts[i] = core::DefaultText(static_cast<Member>(i));
     }

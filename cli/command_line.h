@@ -3,16 +3,16 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "cli/wheel_calculation.h"
 
 namespace cli {
 
-enum class Mode { Single, Batch, Help };
+enum class Mode { Single, Batch, Help, Version };
 
 struct CommandLine {
     Mode mode = Mode::Single;
@@ -21,10 +21,18 @@ struct CommandLine {
     std::array<std::string, core::kMemberCount> texts;
 };
 
-// nullopt for an unknown option, a missing value, or --batch/--help mixed with
-// wheel options.
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string_view>& arguments);
+// What was wrong with the arguments, in a few words: "unknown option '--foo'",
+// "option '--erd' needs a value".
+struct UsageError {
+    std::string what;
+};
+
+// Wheel options each take the next argument as their text, whatever it is;
+// --batch, --help and --version stand alone.
+std::variant<CommandLine, UsageError> ParseCommandLine(
+    const std::vector<std::string_view>& arguments);
 
 extern const char* const kUsage;
+extern const char* const kVersionText;
 
 }  // namespace cli

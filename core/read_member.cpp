@@ -3,6 +3,7 @@
 #include "core/read_member.h"
 
 #include "platform/rtl/extended_math.h"
+#include "platform/rtl/short_decimal.h"
 #include "platform/rtl/str_to_float.h"
 #include "platform/rtl/str_to_int.h"
 
@@ -10,48 +11,69 @@ namespace core {
 
 namespace {
 
-double ReadReal(std::string_view text) { return RoundToDouble(StrToFloat(text)); }
+int32_t GeneralInteger(std::string_view text) { return StrToInt(text); }
 
-double ReadWholeMillimetres(std::string_view text) { return StrToInt(text); }
+double GeneralReal(std::string_view text) { return rtl::RoundToDouble(StrToFloat(text)); }
+
+int32_t QuickInteger(std::string_view text) {
+    int32_t value;
+    return rtl::ReadShortInteger(text, value) ? value : StrToInt(text);
+}
+
+double QuickReal(std::string_view text) {
+    double value;
+    return rtl::ReadShortReal(text, value) ? value : GeneralReal(text);
+}
+
+// Which conversion feeds which member; the nipple lengths are whole
+// millimetres stored as doubles.
+template <int32_t (*Integer)(std::string_view), double (*Real)(std::string_view)>
+void Read(WheelParameters& wheel, Member member, std::string_view text) {
+    switch (member) {
+        case Member::Erd:
+            wheel.Erd = Real(text);
+            break;
+        case Member::SpokeCount:
+            wheel.SpokeCount = Integer(text);
+            break;
+        case Member::FlangeDistLeft:
+            wheel.FlangeDistLeft = Real(text);
+            break;
+        case Member::FlangeDistRight:
+            wheel.FlangeDistRight = Real(text);
+            break;
+        case Member::HoleCircleLeft:
+            wheel.HoleCircleLeft = Real(text);
+            break;
+        case Member::HoleCircleRight:
+            wheel.HoleCircleRight = Real(text);
+            break;
+        case Member::SpokeHole:
+            wheel.SpokeHole = Real(text);
+            break;
+        case Member::CrossesLeft:
+            wheel.CrossesLeft = Integer(text);
+            break;
+        case Member::CrossesRight:
+            wheel.CrossesRight = Integer(text);
+            break;
+        case Member::NippleLeft:
+            wheel.NippleLeft = Integer(text);
+            break;
+        case Member::NippleRight:
+            wheel.NippleRight = Integer(text);
+            break;
+    }
+}
 
 }  // namespace
 
 void ReadMember(WheelParameters& wheel, Member member, std::string_view text) {
-    switch (member) {
-        case Member::Erd:
-            wheel.Erd = ReadReal(text);
-            break;
-        case Member::SpokeCount:
-            wheel.SpokeCount = StrToInt(text);
-            break;
-        case Member::FlangeDistLeft:
-            wheel.FlangeDistLeft = ReadReal(text);
-            break;
-        case Member::FlangeDistRight:
-            wheel.FlangeDistRight = ReadReal(text);
-            break;
-        case Member::HoleCircleLeft:
-            wheel.HoleCircleLeft = ReadReal(text);
-            break;
-        case Member::HoleCircleRight:
-            wheel.HoleCircleRight = ReadReal(text);
-            break;
-        case Member::SpokeHole:
-            wheel.SpokeHole = ReadReal(text);
-            break;
-        case Member::CrossesLeft:
-            wheel.CrossesLeft = StrToInt(text);
-            break;
-        case Member::CrossesRight:
-            wheel.CrossesRight = StrToInt(text);
-            break;
-        case Member::NippleLeft:
-            wheel.NippleLeft = ReadWholeMillimetres(text);
-            break;
-        case Member::NippleRight:
-            wheel.NippleRight = ReadWholeMillimetres(text);
-            break;
-    }
+    Read<GeneralInteger, GeneralReal>(wheel, member, text);
+}
+
+void ReadMemberQuickly(WheelParameters& wheel, Member member, std::string_view text) {
+    Read<QuickInteger, QuickReal>(wheel, member, text);
 }
 
 }  // namespace core

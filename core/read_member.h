@@ -16,6 +16,10 @@ namespace core {
 // real beyond the double range; the member then keeps its value.
 void ReadMember(WheelParameters& wheel, Member member, std::string_view text);
 
+// ReadMember with the same result and errors, quicker for plain short texts
+// ("575", "2,4"), for reading many wheels.
+void ReadMemberQuickly(WheelParameters& wheel, Member member, std::string_view text);
+
 // Reads every member from textOf(member) in kReadingOrder, the order in which
 // a new window reads its edits, so that a bad text fails as it would there.
 // Raises what ReadMember raises; the members read before the failing one keep

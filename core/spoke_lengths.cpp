@@ -1,10 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Tarvelo developers
 // SPDX-License-Identifier: MIT
+//
+// One side's length, in millimetres, with n spokes, c crossings, flange
+// distance W, hole-circle diameter d, rim diameter ERD, spoke hole S and
+// nipple length N (all mm):
+//   a = c * K / (n / 2)                 angle between flange hole and rim hole (rad)
+//   x = sin(a) * d/2                    the spoke's line in the wheel's plane
+//   y = ERD/2 - cos(a) * d/2
+//   L = sqrt(x^2 + y^2 + W^2) - S/2 - N + 12
+// shown as its tenths cut toward zero, k = |trunc(10 L)|, as the text of k/10.
+// The operations run in the x87 extended format; a, x, y, the sum of squares
+// and k * 0.1 are rounded to double where the code says so.
 #include "core/spoke_lengths.h"
 
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/rtl/decimal_separator.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/extended_math.h"
 #include "platform/rtl/float_to_str.h"
@@ -12,6 +25,9 @@
 namespace core {
 
 namespace {
+
+using rtl::ExtendedPrecisionScope;
+using rtl::RoundToDouble;
 
 // The angle between neighbouring holes of one flange as written into the
 // original calculator: about 1.07e-7 less than 2 pi. Kept for its results.
@@ -22,7 +38,6 @@ constexpr long double kNippleReference = 12;  // mm; a 12 mm nipple needs no cor
 struct Side {
     double flangeDistance;  // W
     double holeCircle;      // d
-    int32_t crosses;        // c
     double nipple;          // N
 };
 
@@ -32,16 +47,13 @@ struct PlaneComponents {
     double y;
 };
 
-// The flange hole is turned against the rim hole by one hole step per crossing.
-using Turn = SineCosine;
-
 Turn TurnOf(int32_t crosses, int32_t spokesPerFlange) {
     if (spokesPerFlange == 0) {
         if (crosses == 0) throw EInvalidOp();  // 0 / 0
         throw EZeroDivide();
     }
     const double a = static_cast<double>(static_cast<long double>(crosses) * K / spokesPerFlange);
-    return ExtendedSinCos(a);
+    return rtl::ExtendedSinCos(a);
 }
 
 PlaneComponents InPlane(const WheelParameters& wheel, const Side& side, const Turn& turn) {
@@ -52,38 +64,96 @@ PlaneComponents InPlane(const WheelParameters& wheel, const Side& side, const Tu
     return {x, y};
 }
 
-std::string LengthText(const WheelParameters& wheel, const Side& side, PlaneComponents p) {
+// The length in whole tenths of a millimetre, cut toward zero, made positive.
+int32_t LengthTenthsOf(const WheelParameters& wheel, const Side& side, PlaneComponents p) {
     const long double W = side.flangeDistance;
     const double q = RoundToDouble(
         (static_cast<long double>(p.x) * p.x + static_cast<long double>(p.y) * p.y) + W * W);
-    const long double r = ExtendedSqrt(q);
+    const long double r = rtl::ExtendedSqrt(q);
     const long double t = (((r - static_cast<long double>(wheel.SpokeHole) * 0.5L) - side.nipple) +
                            kNippleReference) *
                           10;
     // Tenths beyond 32 bits: fail rather than show a wrapped number.
     if (!(std::abs(t) < 2147483648.0L)) throw EOverflow();
-    const auto k = static_cast<int32_t>(std::abs(TruncateToInt64(t)));  // cut, not rounded
-    const double v = static_cast<double>(k * static_cast<long double>(kTenth));
-    return FloatToStr(v);
+    return static_cast<int32_t>(std::abs(rtl::TruncateToInt64(t)));  // cut, not rounded
+}
+
+// The text as the general format writes it, from the double nearest to
+// tenths * 0.1.
+std::string TenthsText(int32_t tenths) {
+    return FloatToStr(static_cast<double>(tenths * static_cast<long double>(kTenth)));
+}
+
+// One run in the order on which the failure behaviour rests: both sides'
+// turns and plane components, then the left length, handed to onLeft before
+// the right length is computed; returns the right length. Expects the caller
+// to hold an ExtendedPrecisionScope.
+template <class OnLeft>
+int32_t RunBothSides(const WheelParameters& wheel, const Turns& turns, OnLeft&& onLeft) {
+    const Side left{wheel.FlangeDistLeft, wheel.HoleCircleLeft, wheel.NippleLeft};
+    const Side right{wheel.FlangeDistRight, wheel.HoleCircleRight, wheel.NippleRight};
+    const PlaneComponents leftPlane = InPlane(wheel, left, turns.left);
+    const PlaneComponents rightPlane = InPlane(wheel, right, turns.right);
+    onLeft(LengthTenthsOf(wheel, left, leftPlane));
+    return LengthTenthsOf(wheel, right, rightPlane);
+}
+
+Turns ComputeTurns(const WheelParameters& wheel) {
+    const int32_t spokesPerFlange = wheel.SpokeCount / 2;
+    const Turn left = TurnOf(wheel.CrossesLeft, spokesPerFlange);
+    // Equal crossing counts give the same angle, whose sine and cosine serve both sides.
+    const Turn right = wheel.CrossesRight == wheel.CrossesLeft
+                           ? left
+                           : TurnOf(wheel.CrossesRight, spokesPerFlange);
+    return {left, right};
 }
 
 }  // namespace
 
+const Turns& LacingMemory::TurnsFor(const WheelParameters& wheel) {
+    const Lacing lacing{wheel.SpokeCount / 2, wheel.CrossesLeft, wheel.CrossesRight};
+    if (!known_ || !(lacing == lacing_)) {
+        turns_ = ComputeTurns(wheel);  // raises before anything is remembered
+        lacing_ = lacing;
+        known_ = true;
+    }
+    return turns_;
+}
+
 void CalculateSpokeLengths(const WheelParameters& wheel, SpokeLengthSink& sink) {
     ExtendedPrecisionScope extended;
-    const Side left{wheel.FlangeDistLeft, wheel.HoleCircleLeft, wheel.CrossesLeft,
-                    wheel.NippleLeft};
-    const Side right{wheel.FlangeDistRight, wheel.HoleCircleRight, wheel.CrossesRight,
-                     wheel.NippleRight};
-    const int32_t spokesPerFlange = wheel.SpokeCount / 2;
-    const Turn leftTurn = TurnOf(left.crosses, spokesPerFlange);
-    // Equal crossing counts give the same angle, whose sine and cosine serve both sides.
-    const Turn rightTurn =
-        right.crosses == left.crosses ? leftTurn : TurnOf(right.crosses, spokesPerFlange);
-    const PlaneComponents leftPlane = InPlane(wheel, left, leftTurn);
-    const PlaneComponents rightPlane = InPlane(wheel, right, rightTurn);
-    sink.SetLeftLength(LengthText(wheel, left, leftPlane));
-    sink.SetRightLength(LengthText(wheel, right, rightPlane));
+    const int32_t right = RunBothSides(wheel, ComputeTurns(wheel), [&sink](int32_t left) {
+        sink.SetLeftLength(TenthsText(left));
+    });
+    sink.SetRightLength(TenthsText(right));
+}
+
+LengthTenths CalculateLengthTenths(const WheelParameters& wheel, LacingMemory& memory) {
+    ExtendedPrecisionScope extended;
+    LengthTenths tenths{};
+    tenths.right = RunBothSides(wheel, memory.TurnsFor(wheel),
+                                [&tenths](int32_t left) { tenths.left = left; });
+    return tenths;
+}
+
+// The same text as TenthsText, without the general format. For 0 <= k < 2^31,
+// v = k * 0.1 in double lies within a relative 1.7e-16 of k/10: the double
+// 0.1 is off by 5.6e-17, the extended product by 5.4e-20 and its rounding to
+// double by 1.1e-16. k/10 has at most 10 significant digits, so it is one of
+// the values with 15 significant digits that the general format rounds to;
+// every other such value lies at least 1e-15 of k/10 away from it (a unit of
+// the 15th digit; the finer step just below a power of ten included). So k/10
+// is the one nearest to v, and the general format writes its digits with
+// trailing zeros dropped: the text written here. The tests compare both over
+// millions of counts.
+char* WriteLengthText(int32_t tenths, char* out) {
+    const auto count = static_cast<uint32_t>(tenths);
+    out = std::to_chars(out, out + 10, count / 10).ptr;
+    if (count % 10 != 0) {
+        *out++ = DecimalSeparator;
+        *out++ = static_cast<char>('0' + count % 10);
+    }
+    return out;
 }
 
 }  // namespace core

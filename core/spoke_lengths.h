@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/wheel_parameters.h"
+#include "platform/rtl/extended_math.h"
 
 namespace core {
 
@@ -33,5 +35,49 @@ class SpokeLengthSink {
 //   length in tenths does not fit 32 bits (for the right side, after the left
 //   text has been handed over).
 void CalculateSpokeLengths(const WheelParameters& wheel, SpokeLengthSink& sink);
+
+// The sine and cosine of the angle by which a side's flange hole is turned
+// against its rim hole: one hole step per crossing.
+using Turn = rtl::SineCosine;
+struct Turns {
+    Turn left;
+    Turn right;
+};
+
+// Keeps the turns of the last wheel computed with it, for callers that compute
+// many wheels: most wheels of a batch share their lacing (spokes per flange and
+// crossing counts), and the same lacing gives the very same turns.
+class LacingMemory {
+  public:
+    // Raises EZeroDivide or EInvalidOp as CalculateSpokeLengths does, and then
+    // remembers nothing new.
+    const Turns& TurnsFor(const WheelParameters& wheel);
+
+  private:
+    struct Lacing {
+        int32_t spokesPerFlange;
+        int32_t crossesLeft;
+        int32_t crossesRight;
+        bool operator==(const Lacing&) const = default;
+    };
+    bool known_ = false;
+    Lacing lacing_{};
+    Turns turns_{};
+};
+
+// Both lengths in whole tenths of a millimetre, cut and made positive: the
+// numbers behind CalculateSpokeLengths' texts, for callers that want only the
+// pair. Raises what CalculateSpokeLengths raises.
+struct LengthTenths {
+    int32_t left;
+    int32_t right;
+};
+LengthTenths CalculateLengthTenths(const WheelParameters& wheel, LacingMemory& memory);
+
+// Writes the text that CalculateSpokeLengths gives a length of `tenths`
+// tenths of a millimetre (0 or more) to out, which holds at least 12
+// characters, and returns its end: the whole millimetres, then, unless the
+// tenths digit is 0, DecimalSeparator and that digit.
+char* WriteLengthText(int32_t tenths, char* out);
 
 }  // namespace core

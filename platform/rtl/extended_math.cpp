@@ -4,4 +4,8 @@
 
 #include "platform/rtl/exceptions.h"
 
+namespace rtl::detail {
+
 void RaiseOverflow() { throw EOverflow(); }
+
+}  // namespace rtl::detail

@@ -15,6 +15,10 @@
 #define TARVELO_X87 1
 #endif
 
+namespace rtl {
+
+namespace detail {
+
 // Powers of ten up to 10^27 are exact in the 64-bit significand.
 inline constexpr int kMaxExactPower = 27;
 
@@ -27,6 +31,10 @@ inline constexpr std::array<long double, kMaxExactPower + 1> kPowersOfTen = [] {
     }
     return powers;
 }();
+
+[[noreturn]] void RaiseOverflow();
+
+}  // namespace detail
 
 struct SineCosine {
     long double sine;
@@ -75,13 +83,11 @@ inline int64_t TruncateToInt64(long double x) {
     return nearest;
 }
 
-[[noreturn]] void RaiseOverflow();
-
 // Rounds to the nearest double, ties to even. A finite value beyond the double
 // range raises EOverflow "Floating point overflow".
 inline double RoundToDouble(long double value) {
     const double rounded = static_cast<double>(value);
-    if (std::isinf(rounded) && !std::isinf(value)) RaiseOverflow();
+    if (std::isinf(rounded) && !std::isinf(value)) detail::RaiseOverflow();
     return rounded;
 }
 
@@ -111,3 +117,5 @@ class ExtendedPrecisionScope {
     [[maybe_unused]] uint16_t saved_ = 0;
     [[maybe_unused]] bool changed_ = false;
 };
+
+}  // namespace rtl

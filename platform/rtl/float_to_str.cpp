@@ -14,6 +14,9 @@
 
 namespace {
 
+using rtl::RoundToInt64;
+using rtl::detail::kPowersOfTen;
+
 constexpr int kSignificantDigits = 15;
 
 // The value rounded to 15 significant digits: the digits without trailing
@@ -35,21 +38,29 @@ struct RoundedDecimal {
 // by at most 2^-14 (a 64-bit significand at 2^50), so its rounding to a whole
 // number is certain unless its fraction lies that close to one half.
 bool RoundScaled(long double magnitude, RoundedDecimal& rounded) {
+    // The fixed-notation range, shifted by 10^4 into [1, 10^19).
+    constexpr int kShift = 4;
+    constexpr int kShiftedPowers = 19;  // 10^0 to 10^18 bound the shifted value
+    // 15-digit whole numbers lie in [10^14, 10^15].
+    constexpr uint64_t kLeast15Digits = 100000000000000u;
+    constexpr uint64_t kPastMost15Digits = 1000000000000000u;
     if (!(magnitude >= 1e-4L && magnitude < kPowersOfTen[15])) return false;
-    // The decimal exponent of the first digit, estimated and then corrected.
-    const long double shifted = magnitude * kPowersOfTen[4];
-    int exponent = static_cast<int>(
-                       std::upper_bound(kPowersOfTen.begin(), kPowersOfTen.begin() + 19, shifted) -
-                       kPowersOfTen.begin()) -
-                   5;
+    // The decimal exponent of the first digit: the index of the first power of
+    // ten above the shifted value, less one, less the shift; an estimate that
+    // the loop below corrects when the rounding moves the first digit.
+    const long double shifted = magnitude * kPowersOfTen[kShift];
+    const auto above =
+        std::upper_bound(kPowersOfTen.begin(), kPowersOfTen.begin() + kShiftedPowers, shifted);
+    int exponent = static_cast<int>(above - kPowersOfTen.begin()) - 1 - kShift;
     for (;;) {
-        const long double scaled = magnitude * kPowersOfTen[14 - exponent];
+        // Scaled so that the first digit stands at 10^14: 15 digits before the point.
+        const long double scaled = magnitude * kPowersOfTen[kSignificantDigits - 1 - exponent];
         const int64_t nearest = RoundToInt64(scaled);
         if (std::fabs(std::fabs(scaled - nearest) - 0.5L) < 1e-4L) return false;
         const auto whole = static_cast<uint64_t>(nearest);
-        if (whole < 100000000000000u && exponent > -4) {
+        if (whole < kLeast15Digits && exponent > -4) {
             --exponent;
-        } else if (whole > 1000000000000000u) {
+        } else if (whole > kPastMost15Digits) {
             ++exponent;
         } else {
             char buffer[24];

@@ -17,6 +17,12 @@
 
 namespace {
 
+using rtl::ExtendedPrecisionScope;
+using rtl::detail::IsDigit;
+using rtl::detail::kMaxExactPower;
+using rtl::detail::kPowersOfTen;
+using rtl::detail::TextScan;
+
 [[noreturn]] void Invalid(std::string_view text) {
     throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
@@ -31,9 +37,18 @@ struct DecimalNumber {
     uint64_t whole = 0;
     int wholeDigits = 0;          // significant digits gathered in whole
     bool fitsWhole = true;        // whole holds every significant digit
+    long long digitCount = 0;     // digits from the first non-zero one to the last
     long long exponent = 0;       // applies to all the mantissa's digits
     long long wholeExponent = 0;  // applies to whole
 };
+
+// The mantissa's digits, gathered as one whole number and rounded to extended,
+// must not overflow, whatever the exponent does to them afterwards, and
+// whatever the digits are: zeros count as much as any other digit. With fewer
+// than 4933 digits the number stays below 10^4932, inside the range (largest
+// finite value about 1.19e4932); with more it is beyond it; with exactly 4933
+// the exact conversion tells.
+constexpr long long kMaxMantissaDigits = 4933;
 
 bool Parse(std::string_view text, DecimalNumber& number) {
     TextScan scan(text);
@@ -49,6 +64,7 @@ bool Parse(std::string_view text, DecimalNumber& number) {
             mantissa = true;
             if (fraction) --number.exponent;
             const int digit = scan.Peek() - '0';
+            if (digit != 0 || number.digitCount > 0) ++number.digitCount;
             if (digit == 0) {
                 if (number.wholeDigits > 0) ++zeros;
                 continue;
@@ -108,19 +124,19 @@ long double ConvertExactly(const std::string& digitsAndExponent) {
 
 long double StrToFloat(std::string_view text) {
     DecimalNumber number;
-    if (!Parse(text, number)) Invalid(text);
+    if (!Parse(text, number) || number.digitCount > kMaxMantissaDigits) Invalid(text);
     if (number.whole == 0) return number.negative ? -0.0L : 0.0L;
 
     ExtendedPrecisionScope extended;
     long double value;
-    if (!ConvertFast(number, value)) {
+    if (number.digitCount == kMaxMantissaDigits || !ConvertFast(number, value)) {
         std::string digits;
         for (char c : number.mantissa) {
             if (IsDigit(c) && (c != '0' || !digits.empty())) digits += c;
         }
-        // The mantissa digits as one whole number must fit the extended range
-        // on their own (about 1.19e4932, 4933 digits).
-        if (digits.size() >= 4933 && std::isinf(ConvertExactly(digits))) Invalid(text);
+        if (number.digitCount == kMaxMantissaDigits && std::isinf(ConvertExactly(digits))) {
+            Invalid(text);
+        }
         value = ConvertExactly(digits + "e" + std::to_string(number.exponent));
         if (std::isinf(value)) Invalid(text);
     }

@@ -9,6 +9,9 @@
 
 namespace {
 
+using rtl::detail::IsDigit;
+using rtl::detail::TextScan;
+
 [[noreturn]] void Invalid(std::string_view text) {
     throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
 }

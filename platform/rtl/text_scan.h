@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace rtl::detail {
+
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 class TextScan {
@@ -35,3 +37,5 @@ class TextScan {
     std::string_view text_;
     std::size_t pos_ = 0;
 };
+
+}  // namespace rtl::detail

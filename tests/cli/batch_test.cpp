@@ -7,14 +7,13 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/rtl/decimal_separator.h"
+#include "tests/support/scoped_decimal_separator.h"
 
 namespace {
 
 class BatchTest : public testing::Test {
   protected:
-    void SetUp() override { DecimalSeparator = ','; }
-    void TearDown() override { DecimalSeparator = '.'; }
+    test_support::ScopedDecimalSeparator comma_{','};
 
     // Runs a whole batch through real streams.
     static std::pair<bool, std::string> Run(const std::string& input) {
@@ -46,7 +45,8 @@ class BatchLineTest : public BatchTest, public testing::WithParamInterface<Line>
 
 TEST_P(BatchLineTest, GivesLengthsOrError) {
     std::string output;
-    EXPECT_EQ(cli::AppendBatchLine(GetParam().input, 7, output), GetParam().computed);
+    core::LacingMemory memory;
+    EXPECT_EQ(cli::AppendBatchLine(GetParam().input, 7, output, memory), GetParam().computed);
     EXPECT_EQ(output, GetParam().output);
 }
 

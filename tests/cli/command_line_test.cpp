@@ -8,13 +8,20 @@ namespace {
 
 using core::Member;
 
+// The parsed command line, or nothing for a usage error.
+std::optional<cli::CommandLine> Parse(const std::vector<std::string_view>& arguments) {
+    auto parsed = cli::ParseCommandLine(arguments);
+    if (auto* line = std::get_if<cli::CommandLine>(&parsed)) return std::move(*line);
+    return std::nullopt;
+}
+
 std::string TextOf(const cli::CommandLine& line, Member member) {
     return line.texts[static_cast<std::size_t>(member)];
 }
 
 TEST(ParseCommandLine, MissingOptionsTakeDefaultsAndRightFollowsLeft) {
-    const auto line = cli::ParseCommandLine({"--flange-left", "20", "--circle-right", "58",
-                                             "--nipple-left", "14", "--nipple-right", "12"});
+    const auto line = Parse({"--flange-left", "20", "--circle-right", "58", "--nipple-left", "14",
+                             "--nipple-right", "12"});
     ASSERT_TRUE(line);
     EXPECT_EQ(line->mode, cli::Mode::Single);
     EXPECT_EQ(TextOf(*line, Member::Erd), "575");
@@ -29,32 +36,46 @@ TEST(ParseCommandLine, MissingOptionsTakeDefaultsAndRightFollowsLeft) {
 }
 
 TEST(ParseCommandLine, TextsAreTakenVerbatim) {
-    const auto line = cli::ParseCommandLine({"--erd", " 5,75E2 ", "--spokes", "--help"});
+    const auto line = Parse({"--erd", " 5,75E2 ", "--spokes", "--help"});
     ASSERT_TRUE(line);
     EXPECT_EQ(TextOf(*line, Member::Erd), " 5,75E2 ");
     EXPECT_EQ(TextOf(*line, Member::SpokeCount), "--help");
 }
 
 TEST(ParseCommandLine, ModeSwitches) {
-    EXPECT_EQ(cli::ParseCommandLine({"--batch"})->mode, cli::Mode::Batch);
-    EXPECT_EQ(cli::ParseCommandLine({"--help"})->mode, cli::Mode::Help);
+    EXPECT_EQ(Parse({"--batch"})->mode, cli::Mode::Batch);
+    EXPECT_EQ(Parse({"--help"})->mode, cli::Mode::Help);
+    EXPECT_EQ(Parse({"--version"})->mode, cli::Mode::Version);
 }
 
-class ParseCommandLineRejects : public testing::TestWithParam<std::vector<std::string_view>> {};
+struct Misuse {
+    std::vector<std::string_view> arguments;
+    const char* what;
+    friend void PrintTo(const Misuse& row, std::ostream* os) { *os << row.what; }
+};
 
-TEST_P(ParseCommandLineRejects, GivesNoCommandLine) {
-    EXPECT_FALSE(cli::ParseCommandLine(GetParam()));
+class ParseCommandLineRejects : public testing::TestWithParam<Misuse> {};
+
+// A usage error names what was wrong.
+TEST_P(ParseCommandLineRejects, NamesTheMistake) {
+    const auto parsed = cli::ParseCommandLine(GetParam().arguments);
+    const auto* error = std::get_if<cli::UsageError>(&parsed);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->what, GetParam().what);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ParseCommandLineRejects,
-                         testing::Values(std::vector<std::string_view>{"--erd"},
-                                         std::vector<std::string_view>{"--ERD", "5"},
-                                         std::vector<std::string_view>{"575"},
-                                         std::vector<std::string_view>{"-erd", "5"},
-                                         std::vector<std::string_view>{"--erd=575"},
-                                         std::vector<std::string_view>{"--batch", "--erd", "5"},
-                                         std::vector<std::string_view>{"--batch", "--help"},
-                                         std::vector<std::string_view>{"--spokes", "36",
-                                                                       "--hole"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParseCommandLineRejects,
+    testing::Values(
+        Misuse{{"--erd"}, "option '--erd' needs a value"},
+        Misuse{{"--ERD", "5"}, "unknown option '--ERD'"},
+        Misuse{{"--foo"}, "unknown option '--foo'"}, Misuse{{"575"}, "unexpected argument '575'"},
+        Misuse{{"-erd", "5"}, "unknown option '-erd'"},
+        Misuse{{"--erd=575"}, "unknown option '--erd=575'"},
+        Misuse{{"--batch", "--erd", "5"}, "option '--erd' cannot be combined with '--batch'"},
+        Misuse{{"--erd", "5", "--version"}, "option '--erd' cannot be combined with '--version'"},
+        Misuse{{"--batch", "--help"}, "option '--help' cannot be combined with '--batch'"},
+        Misuse{{"--version", "--version"}, "option '--version' given twice"},
+        Misuse{{"--spokes", "36", "--hole"}, "option '--hole' needs a value"}));
 
 }  // namespace

@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/rtl/decimal_separator.h"
 #include "platform/rtl/exceptions.h"
+#include "tests/support/raises_error.h"
+#include "tests/support/scoped_decimal_separator.h"
 
 namespace {
 
@@ -14,8 +15,7 @@ using core::WheelParameters;
 
 class ReadMemberTest : public testing::Test {
   protected:
-    void SetUp() override { DecimalSeparator = ','; }
-    void TearDown() override { DecimalSeparator = '.'; }
+    test_support::ScopedDecimalSeparator comma_{','};
     WheelParameters wheel;
 };
 
@@ -67,12 +67,8 @@ class ReadMemberFailure : public ReadMemberTest, public testing::WithParamInterf
 TEST_P(ReadMemberFailure, KeepsThePreviousValue) {
     core::ReadWheel(wheel, core::DefaultText);
     const WheelParameters before = wheel;
-    try {
-        core::ReadMember(wheel, GetParam().member, GetParam().text);
-        FAIL() << GetParam().text;
-    } catch (const Exception& error) {
-        EXPECT_EQ(error.Message(), GetParam().message);
-    }
+    EXPECT_TRUE(test_support::RaisesError<Exception>(
+        [&] { core::ReadMember(wheel, GetParam().member, GetParam().text); }, GetParam().message));
     EXPECT_EQ(wheel, before);
 }
 

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "core/read_member.h"
-#include "platform/rtl/decimal_separator.h"
 #include "platform/rtl/exceptions.h"
+#include "tests/support/raises_error.h"
+#include "tests/support/scoped_decimal_separator.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ using Inputs = std::vector<std::pair<Member, const char*>>;
 
 class SpokeLengthsTest : public testing::Test {
   protected:
-    void SetUp() override { DecimalSeparator = ','; }
-    void TearDown() override { DecimalSeparator = '.'; }
+    test_support::ScopedDecimalSeparator comma_{','};
 
     // The default wheel with the given texts read over it.
     static core::WheelParameters Wheel(const Inputs& inputs) {
@@ -148,12 +148,8 @@ class SpokeLengthFailures : public SpokeLengthsTest, public testing::WithParamIn
 
 TEST_P(SpokeLengthFailures, FailAtTheStepWhereTheyArise) {
     const core::WheelParameters wheel = Wheel(GetParam().inputs);
-    try {
-        core::CalculateSpokeLengths(wheel, sink);
-        FAIL() << "no error";
-    } catch (const EMathError& error) {
-        EXPECT_EQ(error.Message(), GetParam().message);
-    }
+    EXPECT_TRUE(test_support::RaisesError<EMathError>(
+        [&] { core::CalculateSpokeLengths(wheel, sink); }, GetParam().message));
     EXPECT_EQ(sink.calls, GetParam().handedOver);
     // Nothing stays pending: the next wheel computes normally.
     RecordingSink next;
@@ -204,9 +200,55 @@ TEST_F(SpokeLengthsTest, TinyValuesAreNoError) {
 
 TEST_F(SpokeLengthsTest, ResultUsesTheCurrentSeparator) {
     const core::WheelParameters wheel = Wheel({});
-    DecimalSeparator = '.';
+    const test_support::ScopedDecimalSeparator point('.');
     core::CalculateSpokeLengths(wheel, sink);
     EXPECT_EQ(sink.calls, (std::vector<std::string>{"left 279.8", "right 279.8"}));
 }
 
 }  // namespace
+
+// One memory over wheels of changing lacing gives, wheel by wheel, the tenths
+// behind a fresh computation's texts, and the errors of one; a wheel that
+// fails leaves nothing remembered that a later wheel could pick up.
+TEST_F(SpokeLengthsTest, LacingMemoryGivesWhatAFreshComputationGives) {
+    const std::vector<Inputs> wheels = {
+        {},
+        {{Member::Erd, "603"}},
+        {{Member::CrossesRight, "2"}},
+        {{Member::CrossesRight, "2"}, {Member::HoleCircleRight, "58"}},
+        {{Member::SpokeCount, "32"}},
+        {{Member::SpokeCount, "33"}},
+        {{Member::SpokeCount, "0"}},
+        {{Member::SpokeCount, "1"}, {Member::CrossesLeft, "0"}},
+        {{Member::SpokeCount, "0"}},
+        {{Member::CrossesLeft, "4"}, {Member::CrossesRight, "4"}},
+        {{Member::CrossesLeft, "2"}, {Member::CrossesRight, "4"}},
+        {{Member::CrossesLeft, "4"}, {Member::CrossesRight, "2"}},
+        {},
+    };
+    core::LacingMemory memory;
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+        const core::WheelParameters wheel = Wheel(wheels[i]);
+        RecordingSink fresh;
+        std::string freshError;
+        try {
+            core::CalculateSpokeLengths(wheel, fresh);
+        } catch (const Exception& error) {
+            freshError = error.Message();
+        }
+        if (!freshError.empty()) {
+            EXPECT_TRUE(test_support::RaisesError<Exception>(
+                [&] { core::CalculateLengthTenths(wheel, memory); }, freshError))
+                << "wheel " << i;
+            continue;
+        }
+        const core::LengthTenths tenths = core::CalculateLengthTenths(wheel, memory);
+        char left[16];
+        char right[16];
+        EXPECT_EQ(fresh.calls,
+                  (std::vector<std::string>{
+                      "left " + std::string(left, core::WriteLengthText(tenths.left, left)),
+                      "right " + std::string(right, core::WriteLengthText(tenths.right, right))}))
+            << "wheel " << i;
+    }
+}

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tarvelo developers
 // SPDX-License-Identifier: MIT
 // Fuzzing the batch reader: any input gives one output line per input line,
-// each a pair of lengths or an error, and nothing crashes.
+// each a pair of lengths or an error, the very line that the general path
+// (full conversions and FloatToStr) gives, and nothing crashes.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "cli/batch.h"
 #include "platform/rtl/decimal_separator.h"
+#include "tests/support/general_batch_line.h"
 
 namespace {
 
@@ -48,11 +50,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::string_view in(reinterpret_cast<const char*>(data), size);
     std::size_t lines = 0;
+    std::string general;
     for (std::size_t start = 0; start < in.size(); ++lines) {
         const auto end = in.find('\n', start);
+        const std::string_view line = in.substr(start, end - start);
+        general += test_support::GeneralBatchLine(line, lines + 1) + "\n";
         start = end == std::string_view::npos ? in.size() : end + 1;
     }
     std::string_view out(buffer, length);
+    if (out != general) {
+        std::fprintf(stderr, "the batch gave\n%.*s\nthe general path\n%s\n",
+                     static_cast<int>(out.size()), out.data(), general.c_str());
+        std::abort();
+    }
     std::size_t produced = 0;
     while (!out.empty()) {
         const auto end = out.find('\n');

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "tests/support/extended_limit.h"
+
 namespace reference {
 
 namespace {
@@ -81,9 +83,13 @@ std::optional<long double> Real(const std::string& text) {
         const std::string read = WithoutLeadingZeros(exponent.substr(0, exponent.size() - 1));
         if (read.size() > 3 || (!read.empty() && std::stoi(read) >= 500)) return std::nullopt;
     }
-    // All mantissa digits, taken as one whole number, must fit the range.
+    // All mantissa digits, taken as one whole number and rounded to extended,
+    // must not overflow: the number must stay below the threshold, compared as
+    // digit strings of equal length.
     const std::string digits = WithoutLeadingZeros(whole + fraction);
-    if (digits.size() > 4933 || (digits.size() > 4900 && std::isinf(CLocaleStrtold(digits)))) {
+    const std::string& threshold = test_support::ExtendedOverflowThreshold();
+    if (digits.size() > threshold.size() ||
+        (digits.size() == threshold.size() && digits >= threshold)) {
         return std::nullopt;
     }
     if (digits.empty()) return sign == "-" ? -0.0L : 0.0L;

@@ -10,6 +10,11 @@
 
 namespace {
 
+using rtl::ExtendedSinCos;
+using rtl::RoundToDouble;
+using rtl::SineCosine;
+using rtl::TruncateToInt64;
+
 #ifdef TARVELO_X87
 long double Fsin(long double x) {
     asm("fsin" : "+t"(x));

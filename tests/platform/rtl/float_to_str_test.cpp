@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/rtl/decimal_separator.h"
+#include "tests/support/scoped_decimal_separator.h"
 
 namespace {
 
@@ -16,8 +16,7 @@ struct Formatted {
 
 class FloatToStrTest : public testing::TestWithParam<Formatted> {
   protected:
-    void SetUp() override { DecimalSeparator = ','; }
-    void TearDown() override { DecimalSeparator = '.'; }
+    test_support::ScopedDecimalSeparator comma_{','};
 };
 
 TEST_P(FloatToStrTest, GeneralFormatWith15Digits) {
@@ -46,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Formatted{7.3713030335399493e-311, "7,37130303353995E-311"}));
 
 TEST(FloatToStr, UsesTheCurrentSeparator) {
-    DecimalSeparator = '.';
+    const test_support::ScopedDecimalSeparator point('.');
     EXPECT_EQ(FloatToStr(279.8), "279.8");
 }
 

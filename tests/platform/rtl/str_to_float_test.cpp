@@ -11,14 +11,23 @@
 #include "platform/rtl/decimal_separator.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/extended_math.h"
+#include "tests/support/extended_limit.h"
+#include "tests/support/raises_error.h"
+#include "tests/support/scoped_decimal_separator.h"
 
 namespace {
 
+using rtl::RoundToDouble;
+using test_support::RaisesError;
+
 class StrToFloatTest : public testing::Test {
   protected:
-    void SetUp() override { DecimalSeparator = ','; }
-    void TearDown() override { DecimalSeparator = '.'; }
+    test_support::ScopedDecimalSeparator comma_{','};
 };
+
+std::string InvalidMessage(const std::string& text) {
+    return "'" + text + "' is not a valid floating point value";
+}
 
 struct Accepted {
     const char* text;
@@ -53,12 +62,9 @@ TEST_F(StrToFloatTest, ValueBeyondDoubleRangeFailsAtTheStore) {
     for (const char* text : {"1E1000", "1E400", "-2E308", "1E500"}) {
         const long double value = StrToFloat(text);
         EXPECT_TRUE(std::isfinite(value)) << text;
-        try {
-            RoundToDouble(value);
-            FAIL() << text;
-        } catch (const EOverflow& error) {
-            EXPECT_EQ(error.Message(), "Floating point overflow");
-        }
+        EXPECT_TRUE(
+            RaisesError<EOverflow>([&] { RoundToDouble(value); }, "Floating point overflow"))
+            << text;
     }
     // Just above the largest double, but rounding down to it.
     EXPECT_EQ(RoundToDouble(StrToFloat("1,7976931348623158E308")), DBL_MAX);
@@ -74,12 +80,7 @@ class StrToFloatRejects : public StrToFloatTest, public testing::WithParamInterf
 
 TEST_P(StrToFloatRejects, RaisesConvertErrorQuotingTheText) {
     const std::string& text = GetParam();
-    try {
-        StrToFloat(text);
-        FAIL() << "accepted '" << text << "'";
-    } catch (const EConvertError& error) {
-        EXPECT_EQ(error.Message(), "'" + text + "' is not a valid floating point value");
-    }
+    EXPECT_TRUE(RaisesError<EConvertError>([&] { StrToFloat(text); }, InvalidMessage(text)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,8 +100,83 @@ TEST_F(StrToFloatTest, DigitsAsOneNumberWithinRangeAreAccepted) {
     EXPECT_EQ(RoundToDouble(StrToFloat(std::string(100000, '0') + "2,5")), 2.5);
 }
 
+// The mantissa's digits, gathered as one whole number, must fit the extended
+// range by themselves, whatever they are (zeros too) and whatever the exponent
+// does afterwards. The edge is the whole number that rounds beyond the largest
+// extended value: 4933 digits, 1189731...
+std::string BelowThreshold() {
+    std::string digits = test_support::ExtendedOverflowThreshold();
+    --digits.back();  // it ends in an even digit
+    return digits;
+}
+
+struct MantissaCase {
+    const char* name;
+    std::string text;
+    friend void PrintTo(const MantissaCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class MantissaBeyondRange : public StrToFloatTest,
+                            public testing::WithParamInterface<MantissaCase> {};
+
+TEST_P(MantissaBeyondRange, IsInvalid) {
+    const std::string& text = GetParam().text;
+    EXPECT_TRUE(RaisesError<EConvertError>([&] { StrToFloat(text); }, InvalidMessage(text)));
+}
+
+const std::string kZeros4932(4932, '0');
+const MantissaCase kBeyondRange[] = {
+    {"TwoThen4932Zeros", "2," + kZeros4932},
+    {"TwoThen4932ZerosAndOne", "2," + kZeros4932 + "1"},
+    {"Rim575Then5000Zeros", "575," + std::string(5000, '0')},
+    {"WithoutSeparator", "2" + kZeros4932},
+    {"ExponentScalesDown", "2," + kZeros4932 + "E-499"},
+    {"ExponentScalesUp", "2," + kZeros4932 + "e+5"},
+    {"LeadingZerosAndSign", " -0002," + kZeros4932 + " "},
+    {"SeparatorAtTheStart", "," + std::string(4933, '9')},
+    {"ExactlyTheThreshold", test_support::ExtendedOverflowThreshold()},
+    {"ThresholdScaledDown", test_support::ExtendedOverflowThreshold() + "E-499"},
+    {"ThresholdAsFraction", "0," + test_support::ExtendedOverflowThreshold()},
+    {"OneMoreDigit", BelowThreshold() + "0E-499"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, MantissaBeyondRange, testing::ValuesIn(kBeyondRange),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct MantissaValue {
+    const char* name;
+    std::string text;
+    double stored;
+    friend void PrintTo(const MantissaValue& row, std::ostream* os) { *os << row.name; }
+};
+
+class MantissaWithinRange : public StrToFloatTest,
+                            public testing::WithParamInterface<MantissaValue> {};
+
+TEST_P(MantissaWithinRange, IsAccepted) {
+    EXPECT_EQ(RoundToDouble(StrToFloat(GetParam().text)), GetParam().stored);
+}
+
+const MantissaValue kWithinRange[] = {
+    {"OneThen4932Zeros", "1," + kZeros4932, 1},
+    {"NineThen4931Zeros", "9," + std::string(4931, '0'), 9},
+    {"LeadingZerosDoNotCount", std::string(3000, '0') + "1," + kZeros4932, 1},
+    {"ZerosBeforeTheFirstDigit", "0,0002" + std::string(4931, '0'), 0.0002},
+    {"JustBelowTheThresholdScaled", BelowThreshold() + "E-4932", 1.1897314953572317},
+    {"JustBelowTheThresholdAsFraction", "0," + BelowThreshold(), 0.11897314953572317},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, MantissaWithinRange, testing::ValuesIn(kWithinRange),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Just below the threshold the number rounds to the largest extended value.
+TEST_F(StrToFloatTest, MantissaJustBelowTheThresholdIsTheLargestExtended) {
+    EXPECT_EQ(StrToFloat(BelowThreshold()), LDBL_MAX);
+    EXPECT_EQ(StrToFloat("-" + BelowThreshold() + "E0"), -LDBL_MAX);
+}
+
 TEST_F(StrToFloatTest, FollowsTheCurrentSeparator) {
-    DecimalSeparator = '.';
+    const test_support::ScopedDecimalSeparator point('.');
     EXPECT_EQ(RoundToDouble(StrToFloat("2.4")), 2.4);
     EXPECT_THROW(StrToFloat("2,4"), EConvertError);
 }

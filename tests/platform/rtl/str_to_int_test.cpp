@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/rtl/exceptions.h"
+#include "tests/support/raises_error.h"
 
 namespace {
+
+std::string InvalidMessage(const std::string& text) {
+    return "'" + text + "' is not a valid integer value";
+}
 
 struct Accepted {
     const char* text;
@@ -35,12 +40,8 @@ class StrToIntRejects : public testing::TestWithParam<const char*> {};
 // The message quotes the whole text, blanks and any other bytes included.
 TEST_P(StrToIntRejects, RaisesConvertErrorQuotingTheText) {
     const std::string text = GetParam();
-    try {
-        StrToInt(text);
-        FAIL() << "accepted '" << text << "'";
-    } catch (const EConvertError& error) {
-        EXPECT_EQ(error.Message(), "'" + text + "' is not a valid integer value");
-    }
+    EXPECT_TRUE(
+        test_support::RaisesError<EConvertError>([&] { StrToInt(text); }, InvalidMessage(text)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StrToIntRejects,
@@ -55,12 +56,8 @@ TEST(StrToInt, TextWithEmbeddedNulIsInvalidAndQuotedWhole) {
         "3\0"
         "6",
         3);
-    try {
-        StrToInt(text);
-        FAIL();
-    } catch (const EConvertError& error) {
-        EXPECT_EQ(error.Message(), "'" + text + "' is not a valid integer value");
-    }
+    EXPECT_TRUE(
+        test_support::RaisesError<EConvertError>([&] { StrToInt(text); }, InvalidMessage(text)));
 }
 
 }  // namespace

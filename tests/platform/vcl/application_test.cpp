@@ -12,6 +12,7 @@
 
 #include "platform/rtl/decimal_separator.h"
 #include "tests/support/report_recorder.h"
+#include "tests/support/scoped_decimal_separator.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST(MessageBox, ShowsUserTextAsPlainText) {
 
 TEST(Settings, LocaleChangeReloadsTheDecimalSeparator) {
     const QLocale saved;
-    DecimalSeparator = ',';
+    const test_support::ScopedDecimalSeparator comma(',');
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
