@@ -76,4 +76,5 @@ void TForm1::BuildWindow() {
     SetFixedClientSize(353, 391);
     SetFont(kFormFont);
     LoadLayout<TForm1>(*this, kLayout);
+    LabelControls();
 }
