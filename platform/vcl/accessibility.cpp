@@ -4,12 +4,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/vcl/accessible_forwarding.h"
+#include "platform/vcl/accessible_announcement.h"
 #include "platform/vcl/control.h"
 #include "platform/vcl/panel.h"
 
@@ -36,6 +35,11 @@ const LabelsOfWidget* LabelsOf(const QWidget* widget) {
         if (auto* labels = dynamic_cast<LabelsOfWidget*>(child)) return labels;
     }
     return nullptr;
+}
+
+// A panel with labels shows a value of the form, such as a result.
+bool ShowsValue(const QWidget* widget) {
+    return dynamic_cast<const AccessibleStaticText*>(widget) && LabelsOf(widget);
 }
 
 // A label line as it reads: without the colon and blanks that end it.
@@ -79,48 +83,91 @@ std::vector<QWidget*> ControlsLabelledBy(const QWidget* panel, Part part) {
     return labelled;
 }
 
-// Adds the relations of a panel or an edit: the panel labels what names it
-// as a line, and a control is labelled by its lines.
-void AddLabelRelations(QWidget* widget, QAccessible::Relation match, Relations& relations) {
-    if (match & QAccessible::Labelled) {
-        for (QWidget* labelled : ControlsLabelledBy(widget, Part::Line)) {
-            relations.append({QAccessible::queryAccessibleInterface(labelled), QAccessible::Labelled});
-        }
-    }
-    const LabelsOfWidget* labels = LabelsOf(widget);
-    if (labels && (match & QAccessible::Label)) {
-        for (const QPointer<QWidget>& line : labels->lines) {
-            if (line) relations.append({QAccessible::queryAccessibleInterface(line), QAccessible::Label});
-        }
+// A label line points at what it labels. The labelled control does not
+// point back: Orca 43 reads a control's first labelled-by target in place of
+// its name, which would drop the second line and the column head.
+void AddLabelRelations(QWidget* panel, QAccessible::Relation match, Relations& relations) {
+    if (!(match & QAccessible::Labelled)) return;
+    for (QWidget* labelled : ControlsLabelledBy(panel, Part::Line)) {
+        relations.append({QAccessible::queryAccessibleInterface(labelled), QAccessible::Labelled});
     }
 }
 
-void Notify(QWidget* widget, QAccessible::Event type) {
-    QAccessibleEvent event(widget, type);
-    QAccessible::updateAccessibility(&event);
+// Gives a control the name and the description that its labels make now. A
+// value keeps its caption as its name; its description tells what it is.
+void Relabel(QWidget* control) {
+    const LabelsOfWidget* labels = LabelsOf(control);
+    if (ShowsValue(control)) {
+        QString description = NameFrom(*labels) + QStringLiteral(": ") + control->accessibleName();
+        if (const QString unit = UnitOf(*labels); !unit.isEmpty()) description += u' ' + unit;
+        control->setAccessibleDescription(description);
+    } else {
+        control->setAccessibleName(NameFrom(*labels));
+        control->setAccessibleDescription(UnitOf(*labels));
+    }
 }
 
 // A form: a frame whose name is its caption, as a window manager shows it.
+// When values it shows change while it is active, it announces all of them
+// once, after the handler that changed them, and only what is new.
 class FormAccessible : public QAccessibleWidget {
   public:
-    explicit FormAccessible(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
+    explicit FormAccessible(QWidget* form)
+        : QAccessibleWidget(form, QAccessible::Window),
+          announcement_(QAccessible::uniqueId(new AccessibleAnnouncement(form))) {}
+    ~FormAccessible() override { QAccessible::deleteAccessibleInterface(announcement_); }
+
+    int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+    QAccessibleInterface* child(int index) const override {
+        if (index == QAccessibleWidget::childCount()) return Announcement();
+        return QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child && child == Announcement()) return QAccessibleWidget::childCount();
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+    void ValueChanged() {
+        if (pending_) return;
+        pending_ = true;
+        QMetaObject::invokeMethod(
+            widget(),
+            [form = QPointer<QWidget>(widget())] {
+                auto* self = dynamic_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(form));
+                if (self) self->AnnounceValues();
+            },
+            Qt::QueuedConnection);
+    }
+
+  private:
+    AccessibleAnnouncement* Announcement() const {
+        return static_cast<AccessibleAnnouncement*>(QAccessible::accessibleInterface(announcement_));
+    }
+
+    void AnnounceValues() {
+        pending_ = false;
+        QStringList values;
+        for (QObject* child : widget()->children()) {
+            auto* value = qobject_cast<QWidget*>(child);
+            if (value && ShowsValue(value)) {
+                values.push_back(QAccessible::queryAccessibleInterface(value)->text(QAccessible::Description));
+            }
+        }
+        const QString text = values.join(QStringLiteral("; "));
+        if (text == announced_ || !Announcement()) return;
+        announced_ = text;
+        Announcement()->Announce(text);
+    }
+
+    QAccessible::Id announcement_;
+    bool pending_ = false;
+    QString announced_;
 };
 
-// A panel reads as a label whose name is its caption. A result panel is
-// described with its row, side and unit.
+// A panel reads as a label whose name is its caption.
 class PanelAccessible : public QAccessibleWidget {
   public:
     explicit PanelAccessible(QWidget* panel) : QAccessibleWidget(panel, QAccessible::StaticText) {}
-
-    QString text(QAccessible::Text t) const override {
-        const LabelsOfWidget* labels = LabelsOf(widget());
-        if (t == QAccessible::Description && labels) {
-            QString description = NameFrom(*labels) + QStringLiteral(": ") + widget()->accessibleName();
-            if (const QString unit = UnitOf(*labels); !unit.isEmpty()) description += u' ' + unit;
-            return description;
-        }
-        return QAccessibleWidget::text(t);
-    }
 
     Relations relations(QAccessible::Relation match) const override {
         Relations result = QAccessibleWidget::relations(match);
@@ -129,49 +176,14 @@ class PanelAccessible : public QAccessibleWidget {
     }
 };
 
-// An edit keeps Qt's own interface for its text, its caret and its selection;
-// this one adds the name, the description and the labels.
-class LabelledEditAccessible : public ForwardingAccessible {
-  public:
-    using ForwardingAccessible::ForwardingAccessible;
-
-    QString text(QAccessible::Text t) const override {
-        if (const LabelsOfWidget* labels = LabelsOf(static_cast<QWidget*>(object()))) {
-            if (t == QAccessible::Name) return NameFrom(*labels);
-            if (t == QAccessible::Description) return UnitOf(*labels);
-        }
-        return ForwardingAccessible::text(t);
-    }
-
-    Relations relations(QAccessible::Relation match) const override {
-        Relations result = ForwardingAccessible::relations(match);
-        if (auto* edit = static_cast<QWidget*>(object())) AddLabelRelations(edit, match, result);
-        return result;
-    }
-};
-
-// Set while Qt's own factory is asked for the interface that ours adds to.
-bool askingQt = false;
-
-QAccessibleInterface* QtAccessible(QObject* object) {
-    askingQt = true;
-    QAccessibleInterface* qt = QAccessible::queryAccessibleInterface(object);
-    askingQt = false;
-    return qt;
-}
-
-QAccessibleInterface* WindowLayerAccessible(const QString& className, QObject* object) {
-    if (askingQt || !object || !object->isWidgetType()) return nullptr;
+QAccessibleInterface* WindowLayerAccessible(const QString&, QObject* object) {
+    if (!object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     // A form's widget is the only plain QWidget that is a window.
     if (widget->isWindow() && widget->metaObject() == &QWidget::staticMetaObject) {
         return new FormAccessible(widget);
     }
     if (dynamic_cast<AccessibleStaticText*>(widget)) return new PanelAccessible(widget);
-    // Every edit, as its labels may come after Qt first asked for it.
-    if (className == u"QLineEdit") {
-        if (QAccessibleInterface* qt = QtAccessible(object)) return new LabelledEditAccessible(qt);
-    }
     return nullptr;
 }
 
@@ -179,17 +191,21 @@ QAccessibleInterface* WindowLayerAccessible(const QString& className, QObject* o
 
 void SetAccessibleLabels(TControl& control, const TAccessibleLabels& labels) {
     new LabelsOfWidget(control.Widget(), labels);
-    Notify(control.Widget(), QAccessible::NameChanged);
-    Notify(control.Widget(), QAccessible::DescriptionChanged);
+    Relabel(control.Widget());
 }
 
 void AccessibleCaptionChanged(QWidget* panel) {
     // Qt told of the new name itself, when the panel's accessible name was set.
-    if (LabelsOf(panel)) Notify(panel, QAccessible::DescriptionChanged);
-    for (QWidget* labelled : ControlsLabelledBy(panel, Part::Any)) {
-        Notify(labelled, QAccessible::NameChanged);
-        Notify(labelled, QAccessible::DescriptionChanged);
+    if (ShowsValue(panel)) {
+        Relabel(panel);
+        QWidget* form = panel->window();
+        if (QAccessible::isActive() && form->isActiveWindow()) {
+            if (auto* accessible = dynamic_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(form))) {
+                accessible->ValueChanged();
+            }
+        }
     }
+    for (QWidget* labelled : ControlsLabelledBy(panel, Part::Any)) Relabel(labelled);
 }
 
 void InstallAccessibility() { QAccessible::installFactory(WindowLayerAccessible); }
