@@ -199,7 +199,7 @@ void AccessibleCaptionChanged(QWidget* panel) {
     if (ShowsValue(panel)) {
         Relabel(panel);
         QWidget* form = panel->window();
-        if (QAccessible::isActive() && form->isActiveWindow()) {
+        if (form->isActiveWindow()) {
             if (auto* accessible = dynamic_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(form))) {
                 accessible->ValueChanged();
             }
