@@ -9,7 +9,7 @@
 
 namespace {
 
-using Panel = TPanel * TForm1::*;
+using Panel = TPanel* TForm1::*;
 
 template <class Control>
 struct LabelRow {

@@ -75,8 +75,8 @@ std::vector<QWidget*> ControlsLabelledBy(const QWidget* panel, Part part) {
         auto* widget = qobject_cast<QWidget*>(sibling);
         const LabelsOfWidget* labels = widget ? LabelsOf(widget) : nullptr;
         if (!labels) continue;
-        const bool line = std::find(labels->lines.begin(), labels->lines.end(), panel) !=
-                          labels->lines.end();
+        const bool line =
+            std::find(labels->lines.begin(), labels->lines.end(), panel) != labels->lines.end();
         const bool other = labels->columnHead == panel || labels->unit == panel;
         if (line || (part == Part::Any && other)) labelled.push_back(widget);
     }
@@ -133,7 +133,8 @@ class FormAccessible : public QAccessibleWidget {
         QMetaObject::invokeMethod(
             widget(),
             [form = QPointer<QWidget>(widget())] {
-                auto* self = dynamic_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(form));
+                auto* self =
+                    dynamic_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(form));
                 if (self) self->AnnounceValues();
             },
             Qt::QueuedConnection);
@@ -141,7 +142,8 @@ class FormAccessible : public QAccessibleWidget {
 
   private:
     AccessibleAnnouncement* Announcement() const {
-        return static_cast<AccessibleAnnouncement*>(QAccessible::accessibleInterface(announcement_));
+        return static_cast<AccessibleAnnouncement*>(
+            QAccessible::accessibleInterface(announcement_));
     }
 
     void AnnounceValues() {
@@ -150,7 +152,8 @@ class FormAccessible : public QAccessibleWidget {
         for (QObject* child : widget()->children()) {
             auto* value = qobject_cast<QWidget*>(child);
             if (value && ShowsValue(value)) {
-                values.push_back(QAccessible::queryAccessibleInterface(value)->text(QAccessible::Description));
+                values.push_back(
+                    QAccessible::queryAccessibleInterface(value)->text(QAccessible::Description));
             }
         }
         const QString text = values.join(QStringLiteral("; "));
@@ -200,7 +203,8 @@ void AccessibleCaptionChanged(QWidget* panel) {
         Relabel(panel);
         QWidget* form = panel->window();
         if (form->isActiveWindow()) {
-            if (auto* accessible = dynamic_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(form))) {
+            if (auto* accessible =
+                    dynamic_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(form))) {
                 accessible->ValueChanged();
             }
         }

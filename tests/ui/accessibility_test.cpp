@@ -74,8 +74,12 @@ TEST_F(AccessibilityTest, LabelPanelsPointAtTheEditsTheyLabel) {
         {"Panel3", {"Felni belső (effektív) átmérője (ERD)"}},
         {"Panel12", {"Felni belső (effektív) átmérője (ERD)"}},
         {"Panel1", {"Küllők száma (n)"}},
-        {"Panel5", {"Karima középvonaltól mért távolsága (W), bal", "Karima középvonaltól mért távolsága (W), jobb"}},
-        {"Panel21", {"Karima középvonaltól mért távolsága (W), bal", "Karima középvonaltól mért távolsága (W), jobb"}},
+        {"Panel5",
+         {"Karima középvonaltól mért távolsága (W), bal",
+          "Karima középvonaltól mért távolsága (W), jobb"}},
+        {"Panel21",
+         {"Karima középvonaltól mért távolsága (W), bal",
+          "Karima középvonaltól mért távolsága (W), jobb"}},
         {"Panel24", {"Küllőlyuk-kör átmérője (d), bal", "Küllőlyuk-kör átmérője (d), jobb"}},
         {"Panel7", {"Küllőlyuk-kör átmérője (d), bal", "Küllőlyuk-kör átmérője (d), jobb"}},
         {"Panel9", {"Küllőlyuk átmérője (S)"}},
@@ -98,13 +102,16 @@ TEST_F(AccessibilityTest, LabelPanelsPointAtTheEditsTheyLabel) {
 }
 
 TEST_F(AccessibilityTest, ResultsAreDescribedWithRowSideAndUnitAfterEveryChange) {
-    EXPECT_EQ(Text(form->Panel19, QAccessible::Description), "Küllők számolt hossza, bal: 279,8 mm");
-    EXPECT_EQ(Text(form->Panel20, QAccessible::Description), "Küllők számolt hossza, jobb: 279,8 mm");
+    EXPECT_EQ(Text(form->Panel19, QAccessible::Description),
+              "Küllők számolt hossza, bal: 279,8 mm");
+    EXPECT_EQ(Text(form->Panel20, QAccessible::Description),
+              "Küllők számolt hossza, jobb: 279,8 mm");
     QTest::mouseClick(form->CheckBox1->Widget(), Qt::LeftButton, {}, QPoint(6, 8));  // off
     Type(form->Edit10, "20");
     EXPECT_EQ(Text(form->Panel19, QAccessible::Name), "279,8");
     EXPECT_EQ(Text(form->Panel20, QAccessible::Name), "278,2");
-    EXPECT_EQ(Text(form->Panel20, QAccessible::Description), "Küllők számolt hossza, jobb: 278,2 mm");
+    EXPECT_EQ(Text(form->Panel20, QAccessible::Description),
+              "Küllők számolt hossza, jobb: 278,2 mm");
 }
 
 }  // namespace

@@ -3,12 +3,13 @@
 // What a screen reader learns of a form through Qt's accessibility: roles,
 // names from label panels, descriptions, relations and the announcement of
 // new values.
+#include "platform/vcl/accessibility.h"
+
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QtTest/QTest>
 
-#include "platform/vcl/accessibility.h"
 #include "platform/vcl/edit.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/panel.h"
@@ -135,7 +136,8 @@ TEST_F(AccessibilityTest, NewValuesAreAnnouncedTogetherAfterTheChangeWhileTheFor
     right->SetCaption("281");
     EXPECT_EQ(Announced(form), "");
     const QString both = "Küllők számolt hossza, bal: 280 mm; Küllők számolt hossza: 281 mm";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Announced(form) == both; }, 5000)) << Announced(form).toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Announced(form) == both; }, 5000))
+        << Announced(form).toStdString();
 }
 
 TEST_F(AccessibilityTest, TheAnnouncementIsANotificationChildOfTheFrame) {
