@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/vcl/accessible_announcement.h"
+#include "platform/vcl/accessible_edit.h"
 #include "platform/vcl/control.h"
 #include "platform/vcl/panel.h"
 
@@ -179,14 +180,30 @@ class PanelAccessible : public QAccessibleWidget {
     }
 };
 
-QAccessibleInterface* WindowLayerAccessible(const QString&, QObject* object) {
-    if (!object || !object->isWidgetType()) return nullptr;
+// Set while Qt's own factory is asked for the interface that ours adds to.
+bool askingQt = false;
+
+QAccessibleInterface* QtAccessible(QObject* object) {
+    askingQt = true;
+    QAccessibleInterface* qt = QAccessible::queryAccessibleInterface(object);
+    askingQt = false;
+    return qt;
+}
+
+QAccessibleInterface* WindowLayerAccessible(const QString& className, QObject* object) {
+    if (askingQt || !object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     // A form's widget is the only plain QWidget that is a window.
     if (widget->isWindow() && widget->metaObject() == &QWidget::staticMetaObject) {
         return new FormAccessible(widget);
     }
     if (dynamic_cast<AccessibleStaticText*>(widget)) return new PanelAccessible(widget);
+    if (className == u"QLineEdit") {
+        // Qt keeps its line-edit interface to itself: ask its factory, with
+        // ours stood aside, and read that one's text whole.
+        QAccessibleInterface* qt = QtAccessible(object);
+        if (qt && qt->textInterface()) return new AccessibleEdit(qt);
+    }
     return nullptr;
 }
 

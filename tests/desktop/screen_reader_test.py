@@ -120,6 +120,8 @@ class ScreenReaderTest(unittest.TestCase):
         xdotool("windowactivate", "--sync", self.program.window)
         self.orca.wait_to_say(CAPTION + " frame")
         self.orca.wait_to_say("Felni belső (effektív) átmérője (ERD) text.")
+        self.orca.wait_to_say("575 selected.")  # the whole text, not "57"
+        self.orca.wait_to_say("mm.")
 
     def tab_through(self, stops, key="Tab"):
         for stop in stops:

@@ -80,6 +80,18 @@ TEST_F(AccessibilityTest, EditIsNamedByItsLinesAndColumnHeadAndDescribedByItsUni
     EXPECT_EQ(Name(unlabelled), "");
 }
 
+TEST_F(AccessibilityTest, AnEditsTextIsOneRunOfAttributes) {
+    edit->SetText("575");
+    QAccessibleTextInterface* text = Accessible(edit)->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, text->characterCount()), "575");
+    for (int offset = 0; offset < 3; ++offset) {
+        int start = -1, end = -1;
+        text->attributes(offset, &start, &end);
+        EXPECT_EQ(std::pair(start, end), std::pair(0, 3)) << "at " << offset;
+    }
+}
+
 TEST_F(AccessibilityTest, NamesFollowTheCaptionsOfTheLabels) {
     lower->SetCaption("átmérője (d): ");
     head->SetCaption("jobb");
