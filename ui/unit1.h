@@ -82,6 +82,8 @@ class TForm1 : public TForm, private core::SpokeLengthSink {
     // What every change handler does for its edit's member.
     void InputChanged(core::Member member);
     void BuildWindow();
+    // Tells screen readers which panels label the edits and the results.
+    void LabelControls();
 };
 
 extern TForm1* Form1;

@@ -84,6 +84,7 @@ void TForm1::BuildWindow() {
     SetFixedClientSize(353, 391);
     SetFont(kLabelFont);
     LoadLayout<TForm1, Member>(*this, kLayout);
+    LabelControls();
 }
 
 TEdit* TForm1::EditOf(Member member) const {

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "platform/rtl/decimal_separator.h"
+#include "platform/vcl/accessibility.h"
 #include "platform/vcl/event_dispatch.h"
 #include "platform/vcl/session_end.h"
 #include "platform/vcl/x11.h"
@@ -78,6 +79,7 @@ TApplication::TApplication(const char* programName) : TComponent(nullptr) {
     // The classic look on every desktop: no theme of the user's desktop applies.
     QApplication::setDesktopSettingsAware(false);
     qt_ = std::make_unique<QApplication>(qtArgc, qtArgv);
+    InstallAccessibility();  // before any window asks for its interface
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(QStyleFactory::create("Windows"));
     QApplication::setPalette(QApplication::style()->standardPalette());

@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/panel.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QPainter>
+
+#include "platform/vcl/accessibility.h"
 
 // Draws the caption itself: QLabel drops trailing blanks when it right-aligns,
 // and the labels' trailing blanks are meant to keep a gap before the edits.
-class PanelWidget : public QWidget {
+// Screen readers read it as a label whose name is its caption.
+class PanelWidget : public QWidget, public AccessibleStaticText {
   public:
     explicit PanelWidget(TPanel& panel) : panel_(panel) {
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -52,27 +53,13 @@ class PanelWidget : public QWidget {
     TPanel& panel_;
 };
 
-namespace {
-
-// Screen readers read a panel as a label whose name is its caption.
-QAccessibleInterface* PanelAccessible(const QString&, QObject* object) {
-    if (auto* widget = dynamic_cast<PanelWidget*>(object)) {
-        return new QAccessibleWidget(widget, QAccessible::StaticText);
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-TPanel::TPanel(TComponent* owner) : TControl(owner, new PanelWidget(*this), false) {
-    static const bool factoryInstalled = (QAccessible::installFactory(PanelAccessible), true);
-    (void)factoryInstalled;
-}
+TPanel::TPanel(TComponent* owner) : TControl(owner, new PanelWidget(*this), false) {}
 
 void TPanel::SetCaption(const std::string& caption) {
     if (caption == caption_) return;
     caption_ = caption;
     Widget()->setAccessibleName(QString::fromStdString(caption));
+    AccessibleCaptionChanged(Widget());
     Widget()->update();
 }
 

@@ -1,0 +1,172 @@
+# SPDX-FileCopyrightText: 2026 The Tarvelo developers
+# SPDX-License-Identifier: MIT
+"""Tarvelo with the real screen reader: Orca is started after the program,
+with a preferences folder of its own, and what it would speak is read from its
+debug log, whose SPEECH OUTPUT lines hold every phrase (no audio is needed)."""
+import os
+import re
+import select
+import shutil
+import subprocess
+import tempfile
+import threading
+import tty
+import unittest
+
+from desktop_session import CAPTION, EXECUTABLE, Program, wait_for, xdotool
+
+# What Orca says first on reaching each tab stop, in tab order from Edit2.
+SYMMETRIC_STOPS = [
+    "Küllők száma (n) text.",
+    "Karima középvonaltól mért távolsága (W), bal text.",
+    "Küllőlyuk-kör átmérője (d), bal text.",
+    "Küllőlyuk átmérője (S) text.",
+    "Keresztezés száma, bal text.",
+    "Nipple hossz, bal text.",
+    "szimmetrikus check box checked.",
+    "Felni belső (effektív) átmérője (ERD) text.",
+]
+ALL_STOPS = [
+    "Küllők száma (n) text.",
+    "Karima középvonaltól mért távolsága (W), bal text.",
+    "Karima középvonaltól mért távolsága (W), jobb text.",
+    "Küllőlyuk-kör átmérője (d), bal text.",
+    "Küllőlyuk-kör átmérője (d), jobb text.",
+    "Küllőlyuk átmérője (S) text.",
+    "Keresztezés száma, bal text.",
+    "Keresztezés száma, jobb text.",
+    "Nipple hossz, bal text.",
+    "Nipple hossz, jobb text.",
+    "szimmetrikus check box not checked.",
+    "Felni belső (effektív) átmérője (ERD) text.",
+]
+
+
+class Orca:
+    """One Orca, speaking into its debug log.
+
+    Orca opens its debug file with Python's default buffering, which holds
+    back kilobytes of log; for a terminal it buffers by line. So the log goes
+    through a pseudo-terminal and every phrase can be read as it is spoken."""
+
+    SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
+
+    def __init__(self):
+        self.folder = tempfile.mkdtemp(prefix="tarvelo-orca-")
+        self.master, self.terminal = os.openpty()
+        tty.setraw(self.terminal)  # no line discipline: the log passes as written
+        self.lines = []
+        self.reading = True
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+        self.process = subprocess.Popen(
+            ["orca", "--debug-file", os.ttyname(self.terminal),
+             "-u", os.path.join(self.folder, "prefs")],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.heard = 0
+        self.wait_to_say("Screen reader on", timeout=60)
+
+    def _read(self):
+        pending = b""
+        while self.reading:
+            if not select.select([self.master], [], [], 0.1)[0]:
+                continue
+            try:
+                pending += os.read(self.master, 65536)
+            except OSError:
+                return
+            *complete, pending = pending.split(b"\n")
+            self.lines.extend(line.decode("utf-8", "replace") for line in complete)
+
+    def phrases(self):
+        return [m.group(1) for m in map(self.SPEECH.search, list(self.lines)) if m]
+
+    def wait_to_say(self, text, timeout=15.0):
+        """Waits for a phrase holding text, said after the last one awaited."""
+        def said():
+            for index, phrase in enumerate(self.phrases()[self.heard:], self.heard):
+                if text in phrase:
+                    self.heard = index + 1
+                    return phrase
+            return None
+        try:
+            return wait_for(said, "Orca to say %r" % text, timeout)
+        except AssertionError:
+            raise AssertionError("Orca did not say %r; it said %r" %
+                                 (text, self.phrases()[self.heard:])) from None
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.reading = False
+        self.reader.join()
+        os.close(self.master)
+        os.close(self.terminal)
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+class ScreenReaderTest(unittest.TestCase):
+    def setUp(self):
+        self.program = Program(EXECUTABLE)
+        self.addCleanup(self.program.stop)
+        self.orca = Orca()
+        self.addCleanup(self.orca.stop)
+        # Orca learns of the window, and of the focus in it, when it is activated.
+        xdotool("windowactivate", "--sync", self.program.window)
+        self.orca.wait_to_say(CAPTION + " frame")
+        self.orca.wait_to_say("Felni belső (effektív) átmérője (ERD) text.")
+        self.orca.wait_to_say("575 selected.")  # the whole text, not "57"
+        self.orca.wait_to_say("mm.")
+
+    def tab_through(self, stops, key="Tab"):
+        for stop in stops:
+            xdotool("key", key)
+            self.orca.wait_to_say(stop)
+
+    def test_tab_names_every_stop_in_symmetric_mode(self):
+        self.tab_through(SYMMETRIC_STOPS)
+        self.tab_through(list(reversed(SYMMETRIC_STOPS[:-1])) + [SYMMETRIC_STOPS[-1]],
+                         key="shift+Tab")
+
+    def test_tab_names_every_stop_with_both_sides(self):
+        xdotool("key", "shift+Tab")
+        self.orca.wait_to_say("szimmetrikus check box checked.")
+        xdotool("key", "space")
+        self.orca.wait_to_say("not checked")
+        xdotool("key", "Tab")
+        self.orca.wait_to_say("Felni belső (effektív) átmérője (ERD) text.")
+        self.tab_through(ALL_STOPS)
+
+    def test_typing_announces_both_lengths(self):
+        self.tab_through(SYMMETRIC_STOPS[:2])
+        xdotool("type", "--delay", "100", "20")
+        said = self.orca.wait_to_say("278,2")
+        self.assertEqual(said, "notification Küllők számolt hossza, bal: 278,2 mm; "
+                               "Küllők számolt hossza, jobb: 278,2 mm.")
+        # Each change tells both sides at once, never a half-done pair.
+        for phrase in self.orca.phrases():
+            if phrase.startswith("notification"):
+                self.assertRegex(phrase, r"bal: [\d,]+ mm; .*jobb: [\d,]+ mm\.$")
+
+    def test_error_box_is_read_and_the_edit_named_after_it(self):
+        self.tab_through(SYMMETRIC_STOPS[:2])
+        xdotool("key", "End")
+        xdotool("type", "a")
+        message = "'36a' is not a valid floating point value."
+        self.orca.wait_to_say("alert Tarvelo")
+        self.orca.wait_to_say(message)
+        # The symmetric partner reports first; then the edit's own box.
+        xdotool("key", "Return")
+        self.orca.wait_to_say("alert Tarvelo")
+        self.orca.wait_to_say(message)
+        xdotool("key", "Return")
+        self.orca.wait_to_say("Karima középvonaltól mért távolsága (W), bal text.")
+
+
+if __name__ == "__main__":
+    unittest.main()
