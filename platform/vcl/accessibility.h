@@ -20,9 +20,10 @@ struct TAccessibleLabels {
 };
 
 // An edit is named by its label lines and column head ("Keresztezés száma,
-// bal"), described by its unit, and labelled by its lines, which label it in
-// turn. A result panel keeps its caption as its name and is described with
-// what it shows ("Küllők számolt hossza, bal: 279,8 mm").
+// bal") and described by its unit; its lines are labels for it. A panel that
+// shows a value (a result) keeps its caption as its name and is described
+// with what it shows ("Küllők számolt hossza, bal: 279,8 mm"); when values
+// change while the window is active, the window announces all of them once.
 void SetAccessibleLabels(TControl& control, const TAccessibleLabels& labels);
 
 // Lets Qt's accessibility ask the window layer for the interfaces above.
