@@ -7,7 +7,7 @@ import unittest
 
 import pyatspi
 
-from desktop_session import CAPTION, EXECUTABLE, Program, wait_for, xdotool
+from desktop_session import CAPTION, EXECUTABLE, Program, wait_for
 
 EDITS = {  # name: description, for the edits in order of place
     "Felni belső (effektív) átmérője (ERD)": "mm",
@@ -66,9 +66,7 @@ class AccessibilityTreeTest(unittest.TestCase):
 
     def test_new_lengths_reach_the_result_descriptions_and_the_notification(self):
         p = self.program
-        p.click_edit(2)  # the left flange distance
-        xdotool("key", "ctrl+a")
-        xdotool("type", "--delay", "30", "20")
+        p.retype(2, "20")  # the left flange distance
         wait_for(lambda: p.results() == ["278,2", "278,2"], "the lengths for W 20")
         results = [n for n in p.nodes() if n.getRoleName() == "label" and n.name == "278,2"]
         self.assertEqual(sorted(n.description for n in results),

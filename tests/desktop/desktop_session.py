@@ -5,10 +5,13 @@ server, and one running Tarvelo read through the accessibility tree. The
 session (display, accessibility bus, window manager) is started by
 run_desktop_tests, which names the executable in TARVELO_EXECUTABLE and waits
 with wait_for_session until the session is ready for the tests."""
+import contextlib
 import os
+import shutil
 import socket
 import struct
 import subprocess
+import tempfile
 import time
 
 import pyatspi
@@ -244,3 +247,26 @@ class Program(AccessibleProgram):
     def click_edit(self, index):
         x, y, w, h = self._extents(self.edits()[index])
         xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
+
+    def retype(self, index, text):
+        """Clicks into an edit, selects its whole text and types over it."""
+        self.click_edit(index)
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", "30", text)
+
+
+@contextlib.contextmanager
+def copy_named(name):
+    """A running Tarvelo started from a copy of the executable under another
+    file name, removed again afterwards."""
+    folder = tempfile.mkdtemp()
+    try:
+        copy = os.path.join(folder, name)
+        shutil.copy(EXECUTABLE, copy)
+        program = Program(copy)
+        try:
+            yield program
+        finally:
+            program.stop()
+    finally:
+        shutil.rmtree(folder)

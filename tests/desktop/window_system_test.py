@@ -5,14 +5,13 @@ name a window list shows, an error box's caption, where the check box takes
 clicks, and how the program ends when its display goes away."""
 import os
 import re
-import shutil
 import subprocess
 import tempfile
 import unittest
 
 import pyatspi
 
-from desktop_session import EXECUTABLE, Program, wait_for, xdotool
+from desktop_session import EXECUTABLE, Program, copy_named, wait_for, xdotool
 from private_display import PrivateDisplay
 
 
@@ -97,25 +96,14 @@ class HiddenNameTest(unittest.TestCase):
     empty caption, not Qt's stand-in, the executable's name."""
 
     def test_error_box_caption_is_empty(self):
-        folder = tempfile.mkdtemp()
-        try:
-            copy = os.path.join(folder, ".hidden")
-            shutil.copy(EXECUTABLE, copy)
-            p = Program(copy)
-            try:
-                p.click_edit(1)  # the spoke count
-                xdotool("key", "ctrl+a")
-                xdotool("type", "0")
-                others = lambda: [w for w in visible_windows(p.process.pid) if w != p.window]
-                box = wait_for(others, "the error box")[0]
-                wait_for(lambda: p.dialogs(), "the accessible error box")
-                # Set, and empty: xprop prints nothing after the equals sign.
-                self.assertEqual(x_property(box, "_NET_WM_NAME"), "")
-                self.assertIn(x_property(box, "WM_NAME"), (None, ""))
-            finally:
-                p.stop()
-        finally:
-            shutil.rmtree(folder)
+        with copy_named(".hidden") as p:
+            p.retype(1, "0")  # the spoke count
+            others = lambda: [w for w in visible_windows(p.process.pid) if w != p.window]
+            box = wait_for(others, "the error box")[0]
+            wait_for(lambda: p.dialogs(), "the accessible error box")
+            # Set, and empty: xprop prints nothing after the equals sign.
+            self.assertEqual(x_property(box, "_NET_WM_NAME"), "")
+            self.assertIn(x_property(box, "WM_NAME"), (None, ""))
 
 
 class DisplayLossTest(unittest.TestCase):

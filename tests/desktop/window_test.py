@@ -2,16 +2,13 @@
 # SPDX-License-Identifier: MIT
 """Tarvelo on a real X display with a window manager, as a user meets it:
 typed into through the X server, read back through the accessibility tree."""
-import os
-import shutil
 import signal
 import subprocess
-import tempfile
 import unittest
 
 import pyatspi
 
-from desktop_session import EXECUTABLE, TIMEOUT, Program, wait_for, xdotool
+from desktop_session import EXECUTABLE, TIMEOUT, Program, copy_named, wait_for, xdotool
 
 
 class DesktopTest(unittest.TestCase):
@@ -48,9 +45,7 @@ class DesktopTest(unittest.TestCase):
 
     def test_typing_changes_the_results(self):
         p = self.program
-        p.click_edit(2)  # the left flange distance
-        xdotool("key", "ctrl+a")
-        xdotool("type", "--delay", "30", "20")
+        p.retype(2, "20")  # the left flange distance
         wait_for(lambda: p.results() == ["278,2", "278,2"], "the lengths for W 20")
         self.assertEqual(p.text(p.edits()[3]), "20")  # mirrored to the right side
 
@@ -114,19 +109,8 @@ class RenamedTest(unittest.TestCase):
     """A copy under another name shows that name as the error box's caption."""
 
     def test_error_box_caption_is_the_executable_name(self):
-        folder = tempfile.mkdtemp()
-        try:
-            copy = os.path.join(folder, "spokes")
-            shutil.copy(EXECUTABLE, copy)
-            p = Program(copy)
-            try:
-                p.click_edit(1)  # the spoke count
-                xdotool("key", "ctrl+a")
-                xdotool("type", "0")
-                box = wait_for(lambda: p._find_window("spokes"), "an error box captioned spokes")
-                self.assertTrue(box)
-                self.assertFalse(p._find_window("Tarvelo"))
-            finally:
-                p.stop()
-        finally:
-            shutil.rmtree(folder)
+        with copy_named("spokes") as p:
+            p.retype(1, "0")  # the spoke count
+            box = wait_for(lambda: p._find_window("spokes"), "an error box captioned spokes")
+            self.assertTrue(box)
+            self.assertFalse(p._find_window("Tarvelo"))
