@@ -27,12 +27,6 @@ constexpr std::array<OptionName, core::kMemberCount> kOptions = {{
     {"--nipple-right", Member::NippleRight},
 }};
 
-const OptionName* FindOption(std::string_view name) {
-    for (const OptionName& option : kOptions) {
-        if (option.name == name) return &option;
-    }
-    return nullptr;
-}
 
 struct ModeName {
     std::string_view name;
@@ -45,9 +39,11 @@ constexpr std::array<ModeName, 3> kModes = {{
     {"--version", Mode::Version},
 }};
 
-const ModeName* FindMode(std::string_view name) {
-    for (const ModeName& mode : kModes) {
-        if (mode.name == name) return &mode;
+// The row of a table of names whose name is the argument, if any.
+template <class Row, std::size_t N>
+const Row* FindNamed(const std::array<Row, N>& table, std::string_view name) {
+    for (const Row& row : table) {
+        if (row.name == name) return &row;
     }
     return nullptr;
 }
@@ -110,7 +106,7 @@ std::variant<CommandLine, UsageError> ParseCommandLine(
     std::string_view wheelOption;  // the first wheel option
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (const ModeName* mode = FindMode(argument)) {
+        if (const ModeName* mode = FindNamed(kModes, argument)) {
             if (argument == modeOption) {
                 return UsageError{"option '" + std::string(argument) + "' given twice"};
             }
@@ -122,7 +118,7 @@ std::variant<CommandLine, UsageError> ParseCommandLine(
             result.mode = mode->mode;
             continue;
         }
-        const OptionName* option = FindOption(argument);
+        const OptionName* option = FindNamed(kOptions, argument);
         if (option == nullptr) return Unknown(argument);
         if (i + 1 == arguments.size()) {
             return UsageError{"option '" + std::string(argument) + "' needs a value"};

@@ -4,7 +4,6 @@
 name a window list shows, an error box's caption, where the check box takes
 clicks, and how the program ends when its display goes away."""
 import os
-import re
 import subprocess
 import tempfile
 import unittest
