@@ -27,7 +27,6 @@ constexpr std::array<OptionName, core::kMemberCount> kOptions = {{
     {"--nipple-right", Member::NippleRight},
 }};
 
-
 struct ModeName {
     std::string_view name;
     Mode mode;
