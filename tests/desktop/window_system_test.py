@@ -4,6 +4,7 @@
 name a window list shows, an error box's caption, where the check box takes
 clicks, and how the program ends when its display goes away."""
 import os
+import shutil
 import subprocess
 import tempfile
 import unittest
