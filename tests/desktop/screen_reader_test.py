@@ -10,6 +10,7 @@ import shutil
 import subprocess
 import tempfile
 import threading
+import time
 import tty
 import unittest
 
@@ -42,6 +43,12 @@ ALL_STOPS = [
 ]
 
 
+def _other_orcas():
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                           capture_output=True, text=True)
+    return found.stdout.split()
+
+
 class Orca:
     """One Orca, speaking into its debug log.
 
@@ -59,12 +66,28 @@ class Orca:
         self.reading = True
         self.reader = threading.Thread(target=self._read, daemon=True)
         self.reader.start()
+        self.heard = 0
+        deadline = time.monotonic() + 300
+        while not self._started(deadline):
+            pass
+
+    def _started(self, deadline):
+        """Starts Orca once no other Orca of this user runs. Orca will not run
+        beside another of the same user, in whatever session; it ends at once
+        when one got in first, and then this answers False."""
+        wait_for(lambda: not _other_orcas(), "the other Orca of this user to end (Orca "
+                 "runs once a user)", max(0.1, deadline - time.monotonic()))
         self.process = subprocess.Popen(
             ["orca", "--debug-file", os.ttyname(self.terminal),
              "-u", os.path.join(self.folder, "prefs")],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.heard = 0
-        self.wait_to_say("Screen reader on", timeout=60)
+        try:
+            wait_for(lambda: self.process.poll() is not None or self._next("Screen reader on"),
+                     "Orca to start", timeout=60)
+        except AssertionError:
+            raise AssertionError("Orca did not say it is on; it said %r" %
+                                 self.phrases()) from None
+        return self.process.poll() is None
 
     def _read(self):
         pending = b""
@@ -81,16 +104,18 @@ class Orca:
     def phrases(self):
         return [m.group(1) for m in map(self.SPEECH.search, list(self.lines)) if m]
 
+    def _next(self, text):
+        """The first phrase holding text after the last one awaited, if any."""
+        for index, phrase in enumerate(self.phrases()[self.heard:], self.heard):
+            if text in phrase:
+                self.heard = index + 1
+                return phrase
+        return None
+
     def wait_to_say(self, text, timeout=15.0):
         """Waits for a phrase holding text, said after the last one awaited."""
-        def said():
-            for index, phrase in enumerate(self.phrases()[self.heard:], self.heard):
-                if text in phrase:
-                    self.heard = index + 1
-                    return phrase
-            return None
         try:
-            return wait_for(said, "Orca to say %r" % text, timeout)
+            return wait_for(lambda: self._next(text), "Orca to say %r" % text, timeout)
         except AssertionError:
             raise AssertionError("Orca did not say %r; it said %r" %
                                  (text, self.phrases()[self.heard:])) from None
