@@ -65,9 +65,15 @@ def wait_for_session(timeout=SESSION_TIMEOUT):
              "the window manager's check window (is Openbox running?)", left())
     title = "tarvelo-session-probe"
     probe = subprocess.Popen(["xmessage", "-title", title, title],
-                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     try:
-        window = wait_for(lambda: find_window(title), "the probe window", left())
+        try:
+            window = wait_for(lambda: find_window(title), "the probe window", left())
+        except AssertionError as error:
+            if probe.poll() is None:
+                raise
+            raise AssertionError("%s: xmessage ended with %d: %s" %
+                                 (error, probe.returncode, probe.stderr.read().strip())) from None
         wait_for(lambda: _root_property("_NET_ACTIVE_WINDOW").strip().endswith(hex(int(window))),
                  "the window manager to focus a new window", left())
 

@@ -7,7 +7,9 @@
 xvfb_pid=
 start_virtual_display() {
     local folder=$1
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+    # -noreset: the server keeps going, and keeps its state, whenever its
+    # last client leaves, as between the session's start-up probes.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
         3>"$folder/display" 2>"$folder/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 600); do
