@@ -34,9 +34,9 @@ std::size_t SplitFields(std::string_view line, WheelTexts& texts) {
 // text fails as it would there.
 core::LengthTenths Compute(const WheelTexts& texts, core::LacingMemory& memory) {
     core::WheelParameters wheel;
-    for (core::Member member : core::kReadingOrder) {
-        core::ReadMemberQuickly(wheel, member, texts[static_cast<std::size_t>(member)]);
-    }
+    core::ReadWheel(
+        wheel, [&texts](core::Member member) { return texts[static_cast<std::size_t>(member)]; },
+        core::ReadMemberQuickly);
     return core::CalculateLengthTenths(wheel, memory);
 }
 

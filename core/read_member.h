@@ -21,12 +21,12 @@ void ReadMember(WheelParameters& wheel, Member member, std::string_view text);
 void ReadMemberQuickly(WheelParameters& wheel, Member member, std::string_view text);
 
 // Reads every member from textOf(member) in kReadingOrder, the order in which
-// a new window reads its edits, so that a bad text fails as it would there.
-// Raises what ReadMember raises; the members read before the failing one keep
-// their new values.
+// a new window reads its edits, so that a bad text fails as it would there;
+// read is ReadMember or ReadMemberQuickly. Raises what ReadMember raises; the
+// members read before the failing one keep their new values.
 template <class TextOf>
-void ReadWheel(WheelParameters& wheel, TextOf&& textOf) {
-    for (Member member : kReadingOrder) ReadMember(wheel, member, textOf(member));
+void ReadWheel(WheelParameters& wheel, TextOf&& textOf, decltype(&ReadMember) read = &ReadMember) {
+    for (Member member : kReadingOrder) read(wheel, member, textOf(member));
 }
 
 }  // namespace core
