@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tarvelo developers
 // SPDX-License-Identifier: MIT
-// What screen readers learn about a form beyond what Qt tells by itself: a
-// form is a frame named by its caption, and an edit or a result panel is named
-// by the panels that label it on screen, read from their captions each time.
+// What screen readers learn about a form beyond what the window system tells
+// by itself: a form is a frame named by its caption, and an edit or a result
+// panel is named by the panels that label it on screen.
 #pragma once
 
+#include <string>
 #include <vector>
 
-class QWidget;
 class TControl;
 class TPanel;
 
@@ -24,17 +24,11 @@ struct TAccessibleLabels {
 // shows a value (a result) keeps its caption as its name and is described
 // with what it shows ("Küllők számolt hossza, bal: 279,8 mm"); when values
 // change while the window is active, the window announces all of them once.
+// The back end's.
 void SetAccessibleLabels(TControl& control, const TAccessibleLabels& labels);
 
-// Lets Qt's accessibility ask the window layer for the interfaces above.
-void InstallAccessibility();
-
-// For the window layer's own widgets: one that paints its caption itself
-// derives from this to be read as a label, whose name is its accessible name.
-class AccessibleStaticText {
-  public:
-    virtual ~AccessibleStaticText() = default;
-};
-// After such a panel's caption (its accessible name) changed: tells of the
-// new description and of the new names of the controls it labels.
-void AccessibleCaptionChanged(QWidget* panel);
+// The texts above, from the panels' captions as they are now; shared by the
+// back ends. A label line reads without the colon and blanks that end it.
+std::string AccessibleName(const TAccessibleLabels& labels);
+std::string AccessibleUnit(const TAccessibleLabels& labels);
+std::string ValueDescription(const TAccessibleLabels& labels, const std::string& value);

@@ -1,116 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tarvelo developers
 // SPDX-License-Identifier: MIT
+// What the application object does the same on every window system: the
+// error report and the main form. The back end starts the system, runs its
+// event loop and shows its message box.
 #include "platform/vcl/application.h"
 
-#include <QApplication>
-#include <QEvent>
-#include <QFont>
-#include <QLocale>
-#include <QMessageBox>
-#include <QPixmap>
-#include <QStyle>
-#include <QStyleFactory>
-#include <QWidget>
-
-#include "platform/rtl/decimal_separator.h"
-#include "platform/vcl/accessibility.h"
-#include "platform/vcl/event_dispatch.h"
-#include "platform/vcl/session_end.h"
-#include "platform/vcl/x11.h"
-
 TApplication* Application = nullptr;
-
-namespace {
-
-// Qt keeps pointers to these for its whole life.
-int qtArgc = 1;
-char* qtArgv[2] = {nullptr, nullptr};
-
-// The first character of the locale's decimal separator when it is a single
-// byte, else ".".
-char DecimalSeparatorOf(const QLocale& locale) {
-    const QString point = locale.decimalPoint();
-    if (point.isEmpty() || point[0].unicode() > 0x7F) return '.';
-    return static_cast<char>(point[0].unicode());
-}
-
-// Hears the locale-change notice that Qt sends to the application.
-class LocaleWatcher : public QObject {
-  public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == qApp && event->type() == QEvent::LocaleChange) {
-            Application->SettingsChanged();
-        }
-        return false;
-    }
-};
-
-// Qt shows the application's name for an empty caption; an executable named
-// ".hidden" has an empty title, and its boxes an empty caption.
-class ErrorBox : public QMessageBox {
-  public:
-    using QMessageBox::QMessageBox;
-
-  protected:
-    void showEvent(QShowEvent* event) override {
-        QMessageBox::showEvent(event);
-        if (windowTitle().isEmpty()) ClearX11Title(this);
-    }
-};
-
-int ShowQtMessageBox(const std::string& text, const std::string& caption, int flags) {
-    ErrorBox box(QApplication::activeWindow());
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setWindowTitle(QString::fromStdString(caption));
-    // Messages quote what the user typed: never let it be read as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.setText(QString::fromStdString(text));
-    box.setIcon(flags & MB_ICONERROR ? QMessageBox::Critical : QMessageBox::NoIcon);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
-    return IDOK;
-}
-
-}  // namespace
-
-TApplication::TApplication(const char* programName) : TComponent(nullptr) {
-    Application = this;
-    qtArgv[0] = const_cast<char*>(programName);
-    // The classic look on every desktop: no theme of the user's desktop applies.
-    QApplication::setDesktopSettingsAware(false);
-    qt_ = std::make_unique<QApplication>(qtArgc, qtArgv);
-    InstallAccessibility();  // before any window asks for its interface
-    QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setStyle(QStyleFactory::create("Windows"));
-    QApplication::setPalette(QApplication::style()->standardPalette());
-    // "MS Sans Serif" is a Windows face; these have close metrics.
-    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arimo", "DejaVu Sans"});
-
-    // The program's icon, built into the executable as resource MAINICON.
-    // Naming the format spares probing every image plugin on the way.
-    QApplication::setWindowIcon(QIcon(QPixmap(":/MAINICON", "PNG")));
-    title_ = TitleFromExecutablePath(QCoreApplication::applicationFilePath().toStdString());
-    DecimalSeparator = DecimalSeparatorOf(QLocale::system());
-    watchers_ = std::make_unique<LocaleWatcher>();
-    qt_->installEventFilter(watchers_.get());
-    ShowMessageBox = ShowQtMessageBox;
-    SetEventErrorReport([this](TObject* sender) { HandleException(sender); });
-    // Ending the session (SIGTERM, SIGHUP) closes the program as its close button would.
-    CloseOnSessionEnd([this] {
-        if (mainForm_) mainForm_->Close();
-        Terminate();
-    });
-    // Losing the display is how a Linux session may end too.
-    ExitWithZeroOnDisplayLoss();
-}
-
-TApplication::~TApplication() {
-    DestroyComponents();  // the forms, before Qt goes
-    SetEventErrorReport(nullptr);
-    watchers_.reset();
-    qt_.reset();
-    Application = nullptr;
-}
 
 void TApplication::MakeMainForm(TForm* form) {
     mainForm_ = form;
@@ -118,19 +13,8 @@ void TApplication::MakeMainForm(TForm* form) {
     form->SetCloseNotification([this] { Terminate(); });
 }
 
-void TApplication::Run() {
-    if (mainForm_) mainForm_->Show();
-    if (!terminated_) QApplication::exec();
-}
-
-void TApplication::Terminate() {
-    terminated_ = true;
-    QCoreApplication::exit(0);
-}
-
 void TApplication::HandleException(TObject* sender) {
-    // A press that started a drag must not keep the mouse.
-    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+    NativeCancelMode();
     WithCurrentError([this, sender](const Exception& error) {
         if (!dynamic_cast<const EAbort*>(&error)) Report(sender, error);
     });
@@ -152,15 +36,4 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
     // Once the program is ending, no box waits for an answer.
     if (terminated_) return IDOK;
     return ShowMessageBox(text, caption, flags);
-}
-
-void TApplication::SettingsChanged() {
-    if (UpdateFormatSettings) DecimalSeparator = DecimalSeparatorOf(QLocale());
-}
-
-std::string TitleFromExecutablePath(const std::string& path) {
-    QString name = QString::fromStdString(path.substr(path.find_last_of("/\\") + 1));
-    name.truncate(name.indexOf('.') >= 0 ? name.indexOf('.') : name.size());
-    if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
-    return name.toStdString();
 }

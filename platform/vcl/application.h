@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvelo developers
 // SPDX-License-Identifier: MIT
-// The application object: starts Qt, creates the main window, runs the event
-// loop and reports every error that leaves an event handler.
+// The application object: starts the window system, creates the main window,
+// runs the event loop and reports every error that leaves an event handler.
 #pragma once
 
 #include <functional>
@@ -13,18 +13,21 @@
 #include "platform/vcl/component.h"
 #include "platform/vcl/form.h"
 
-class QApplication;
-
 // Message box flags and answers.
 inline constexpr int MB_OK = 0x0;
 inline constexpr int MB_ICONERROR = 0x10;
 inline constexpr int IDOK = 1;
 
+// The back end's own state of the application (its event loop, its hidden
+// window, its watchers).
+class TNativeApplication;
+
 class TApplication : public TComponent {
   public:
-    // Starts Qt with the program's name only, so that no command-line option
-    // reaches it; Qt's environment variables still apply. The title comes from
-    // the executable's file name, the decimal separator from the user's locale.
+    // Starts the window system without handing it any command-line option;
+    // the back end reads the executable's path from the system. The title
+    // comes from the executable's file name, the decimal separator from the
+    // user's regional settings.
     explicit TApplication(const char* programName);
     ~TApplication() override;
 
@@ -34,10 +37,12 @@ class TApplication : public TComponent {
     // the main form.
     template <class T>
     void CreateForm(T*& reference);
-    // Shows the main form and dispatches events until Terminate.
+    // Shows the main form as the program was asked to start (normal,
+    // maximised, minimised) and dispatches events until Terminate.
     void Run();
     // Ends the event loop once control returns to it.
     void Terminate();
+    bool Terminated() const { return terminated_; }
 
     // Reports the error being handled; call it from a catch block. EAbort is
     // silent, OnException takes the place of the box where assigned, and
@@ -50,9 +55,11 @@ class TApplication : public TComponent {
 
     const std::string& Title() const { return title_; }
     TForm* MainForm() const { return mainForm_; }
+    TNativeApplication& Native() const { return *native_; }
 
     std::function<void(TObject* sender, const Exception& error)> OnException;
-    // Whether a change of the user's locale reloads DecimalSeparator.
+    // Whether a change of the system's settings reloads DecimalSeparator from
+    // the user's regional settings.
     bool UpdateFormatSettings = true;
     void SettingsChanged();
 
@@ -66,19 +73,17 @@ class TApplication : public TComponent {
     // it by the title.
     void MakeMainForm(TForm* form);
     void Report(TObject* sender, const Exception& error);
+    // The back end's: ends a mouse capture, as the cancel-mode message does,
+    // so that a press that started a drag does not keep the mouse.
+    void NativeCancelMode();
 
-    std::unique_ptr<QApplication> qt_;
-    std::unique_ptr<QObject> watchers_;
+    std::unique_ptr<TNativeApplication> native_;
     std::string title_;
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
 };
 
 extern TApplication* Application;
-
-// The title for an executable path: the name after the last "/" (or "\"), cut
-// before its first full stop, every character after the first in lower case.
-std::string TitleFromExecutablePath(const std::string& path);
 
 template <class T>
 void TApplication::CreateForm(T*& reference) {

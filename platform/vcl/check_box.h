@@ -17,6 +17,7 @@ class TCheckBox : public TControl {
     void SetCaption(const std::string& caption);
 
     // Runs after each toggle by the user (a left click anywhere on the
-    // control, or the space key); Checked() then gives the new state.
+    // control, or the space key); Checked() then gives the new state. The
+    // back end runs it through DispatchEvent.
     TNotifyEvent OnClick;
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class TObject {
@@ -26,6 +27,10 @@ class TComponent : public TObject {
     // The owned components in the order of their creation.
     const std::vector<TComponent*>& Components() const { return owned_; }
 
+    // The designer's name of the component, such as "Edit3".
+    const std::string& Name() const { return name_; }
+    void SetName(const std::string& name) { name_ = name; }
+
   protected:
     // Destroys the owned components, last created first.
     void DestroyComponents();
@@ -33,4 +38,5 @@ class TComponent : public TObject {
   private:
     TComponent* owner_;
     std::vector<TComponent*> owned_;
+    std::string name_;
 };

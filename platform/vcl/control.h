@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tarvelo developers
 // SPDX-License-Identifier: MIT
-// A control: a component shown by a Qt widget. The window layer is the only
-// part of Tarvelo that talks to Qt.
+// A control: a component shown in a window of the window system. This header
+// and the others that ui/ includes name no type of any window system; each
+// back end (platform/vcl/qt/, platform/vcl/win32/) defines TNativeControl and
+// implements what is marked as the back end's.
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
+#include <memory>
 #include <string>
 
 #include "platform/vcl/component.h"
@@ -18,16 +19,23 @@ struct TFont {
     bool bold = false;
 };
 
+// The back end's window for one control; only the back end looks inside.
+class TNativeControl;
+
 class TControl : public TComponent {
   public:
     ~TControl() override;
 
-    QWidget* Widget() const { return widget_; }
+    TNativeControl& Native() const { return *native_; }
 
+    // Place and size in pixels of the owner's client area at 96 pixels per
+    // inch; the back end scales them to the display.
     void SetBounds(int left, int top, int width, int height);
     bool Enabled() const;
     void SetEnabled(bool enabled);
     void SetFont(const TFont& font);
+    // Takes the keyboard focus as the Tab key would give it.
+    void SetFocus();
 
     // The place in the window's tab order; only tab stops take the focus by Tab.
     int TabOrder() const { return tabOrder_; }
@@ -35,14 +43,12 @@ class TControl : public TComponent {
     bool TabStop() const { return tabStop_; }
 
   protected:
-    // The widget becomes a child of the owner's widget when the owner is a control.
-    TControl(TComponent* owner, QWidget* widget, bool tabStop);
+    // The native control is made a child of the owner's when the owner is a
+    // control.
+    TControl(TComponent* owner, std::unique_ptr<TNativeControl> native, bool tabStop);
 
   private:
-    QPointer<QWidget> widget_;
+    std::unique_ptr<TNativeControl> native_;
     int tabOrder_ = 0;
     bool tabStop_;
 };
-
-// The Qt font for a layout font.
-QFont ToQFont(const TFont& font);

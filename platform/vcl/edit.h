@@ -3,7 +3,6 @@
 // A one-line text entry.
 #pragma once
 
-#include <QString>
 #include <string>
 
 #include "platform/vcl/control.h"
@@ -21,9 +20,10 @@ class TEdit : public TControl {
     // Runs once after each change of the text, by the user or by SetText.
     TNotifyEvent OnChange;
 
-  private:
-    friend class EditWidget;
-    void TextChanged(const QString& text);
+    // For the back end: the native edit now shows text. Runs OnChange when it
+    // differs from the text OnChange last saw, so only real changes fire.
+    void NativeTextChanged(const std::string& text);
 
-    QString lastText_;  // the text OnChange last saw, so only real changes fire
+  private:
+    std::string lastText_;
 };

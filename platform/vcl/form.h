@@ -18,11 +18,13 @@ class TForm : public TControl {
     void SetCaption(const std::string& caption);
     // The name a window list shows for the window, minimised or not.
     void SetIconText(const std::string& text);
-    // A single fixed frame around a client area of this size; the user cannot
-    // resize it, and the frame has only the window menu and the close button.
+    // A single fixed frame around a client area of this size (pixels at 96
+    // pixels per inch); the user cannot resize it, and the frame has only the
+    // window menu and the close button.
     void SetFixedClientSize(int width, int height);
 
-    // When first shown, the frame is centred on the area of all screens.
+    // When first shown, the frame is centred on the area of all screens, and
+    // the first enabled tab stop takes the focus.
     void Show();
     void Close();
     // Runs once the window has closed; CreateForm ends the program through it
@@ -31,19 +33,18 @@ class TForm : public TControl {
         closeNotification_ = std::move(notify);
     }
 
-    // Links the focus chain of the tab stops in TabOrder; the first enabled one
-    // takes the focus when the window is first activated.
+    // Links the tab stops in TabOrder; call it once the controls are built.
     void UpdateTabOrder();
+    // The owned tab stops in tab order (creation order among equals).
+    std::vector<TControl*> TabStops() const;
+    // The enabled tab stop after (or, backwards, before) current, wrapping
+    // around at both ends; the first enabled one when current is no tab stop.
+    // Null when no tab stop is enabled.
+    TControl* NextTabStop(const TControl* current, bool forward) const;
+
+    // For the back end: the window has closed.
+    void NativeClosed();
 
   private:
-    friend class FormWidget;
-    std::vector<TControl*> TabStops() const;
-    void FocusFirstTabStop();
-    void Closed();
-    void Centre();
-    void Framed();
-
-    enum class Placement { Pending, Estimated, Done };
-    Placement placement_ = Placement::Pending;
     std::function<void()> closeNotification_;
 };

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
@@ -43,7 +44,7 @@ void LoadLayout(Form& form,
         TNotifyEvent handler;
         if (row.handler) handler = [&form, h = row.handler](TObject* sender) { (form.*h)(sender); };
         auto place = [&row](TControl& control) {
-            control.Widget()->setObjectName(QString::fromUtf8(row.name.data(), row.name.size()));
+            control.SetName(std::string(row.name));
             control.SetBounds(row.left, row.top, row.width, row.height);
             if (row.font) control.SetFont(*row.font);
             control.SetEnabled(row.enabled);

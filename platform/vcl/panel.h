@@ -24,7 +24,10 @@ class TPanel : public TControl {
     void SetBevelOuter(TBevelCut bevel);
 
   private:
-    friend class PanelWidget;
+    // The back end's: repaint, and tell screen readers of a new caption.
+    void NativeLookChanged();
+    void NativeCaptionChanged();
+
     std::string caption_;
     TAlignment alignment_ = TAlignment::taCenter;
     TBevelCut bevelOuter_ = TBevelCut::bvRaised;

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
+#include "platform/vcl/edit.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+
+#include "platform/vcl/event_dispatch.h"
+
+// Selects the whole text when the edit is entered from the keyboard or by the
+// program, and leaves the caret where a mouse click put it. Coming back to a
+// window that was left is not entering again.
+class EditWidget : public QLineEdit {
+  public:
+    explicit EditWidget(TEdit& edit) : edit_(edit) {
+        // No length limit: QLineEdit's default would cut pasted texts at 32767.
+        setMaxLength(std::numeric_limits<int>::max());
+        connect(this, &QLineEdit::textChanged,
+                [this](const QString& text) { edit_.TextChanged(text); });
+    }
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QLineEdit::focusInEvent(event);
+        if (entered_) return;
+        entered_ = true;
+        if (event->reason() != Qt::MouseFocusReason) selectAll();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        if (event->reason() != Qt::ActiveWindowFocusReason &&
+            event->reason() != Qt::PopupFocusReason) {
+            entered_ = false;
+        }
+        QLineEdit::focusOutEvent(event);
+    }
+
+  private:
+    TEdit& edit_;
+    bool entered_ = false;
+};
+
+TEdit::TEdit(TComponent* owner) : TControl(owner, new EditWidget(*this), true) {}
+
+std::string TEdit::Text() const { return static_cast<QLineEdit*>(Widget())->text().toStdString(); }
+
+void TEdit::SetText(const std::string& text) {
+    static_cast<QLineEdit*>(Widget())->setText(QString::fromStdString(text));
+}
+
+void TEdit::TextChanged(const QString& text) {
+    if (text == lastText_) return;
+    lastText_ = text;
+    if (OnChange) DispatchEvent(this, OnChange);
+}
