@@ -4,12 +4,13 @@
 #include <QAccessible>
 #include <set>
 
+#include "platform/vcl/qt/native_control.h"
 #include "tests/ui/form_fixture.h"
 
 namespace {
 
 QAccessibleInterface* Accessible(TControl* control) {
-    return QAccessible::queryAccessibleInterface(control->Widget());
+    return QAccessible::queryAccessibleInterface(QtWidget(*control));
 }
 
 std::string Text(TControl* control, QAccessible::Text text) {
@@ -47,7 +48,7 @@ TEST_F(AccessibilityTest, TheWindowIsAFrameNamedByItsCaption) {
 TEST_F(AccessibilityTest, EveryEditIsNamedByItsLabelAndDescribedByItsUnit) {
     for (const EditCase& c : kEdits) {
         TEdit* edit = form.get()->*c.edit;
-        SCOPED_TRACE(edit->Widget()->objectName().toStdString());
+        SCOPED_TRACE(edit->Name());
         EXPECT_EQ(Accessible(edit)->role(), QAccessible::EditableText);
         EXPECT_EQ(Text(edit, QAccessible::Name), c.name);
         EXPECT_EQ(Text(edit, QAccessible::Description), c.description);
@@ -62,7 +63,7 @@ TEST_F(AccessibilityTest, EveryTabStopHasItsOwnName) {
         if (!control || !control->TabStop()) continue;
         ++stops;
         const std::string name = Text(control, QAccessible::Name);
-        EXPECT_FALSE(name.empty()) << control->Widget()->objectName().toStdString();
+        EXPECT_FALSE(name.empty()) << control->Name();
         names.insert(name);
     }
     EXPECT_EQ(stops, 12);
@@ -106,7 +107,7 @@ TEST_F(AccessibilityTest, ResultsAreDescribedWithRowSideAndUnitAfterEveryChange)
               "Küllők számolt hossza, bal: 279,8 mm");
     EXPECT_EQ(Text(form->Panel20, QAccessible::Description),
               "Küllők számolt hossza, jobb: 279,8 mm");
-    QTest::mouseClick(form->CheckBox1->Widget(), Qt::LeftButton, {}, QPoint(6, 8));  // off
+    QTest::mouseClick(QtWidget(*form->CheckBox1), Qt::LeftButton, {}, QPoint(6, 8));  // off
     Type(form->Edit10, "20");
     EXPECT_EQ(Text(form->Panel19, QAccessible::Name), "279,8");
     EXPECT_EQ(Text(form->Panel20, QAccessible::Name), "278,2");

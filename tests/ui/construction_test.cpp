@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/rtl/decimal_separator.h"
+#include "platform/vcl/qt/native_control.h"
 #include "tests/ui/form_fixture.h"
 
 namespace {
 
 TEST_F(FormFixture, ConstructionComputesBothLengthsBeforeTheWindowIsShown) {
-    EXPECT_FALSE(form->Widget()->isVisible());
+    EXPECT_FALSE(QtWidget(*form)->isVisible());
     EXPECT_EQ(Results(), std::make_pair(std::string("279,8"), std::string("279,8")));
     EXPECT_EQ(DecimalSeparator, ',');
     EXPECT_TRUE(reports.boxes.empty());
@@ -16,7 +17,7 @@ TEST_F(FormFixture, ConstructionComputesBothLengthsBeforeTheWindowIsShown) {
 
 TEST_F(FormFixture, AtStartTheFocusIsInTheRimDiameterWithItsTextSelected) {
     ShowAndActivate();
-    EXPECT_EQ(QApplication::focusWidget(), form->Edit2->Widget());
+    EXPECT_EQ(QApplication::focusWidget(), QtWidget(*form->Edit2));
     EXPECT_EQ(Line(form->Edit2)->selectedText(), "575");
 }
 
@@ -47,7 +48,7 @@ TEST_F(FormFixture, EachMemberHasItsEdit) {
                                                      {Member::NippleLeft, "Edit7"},
                                                      {Member::NippleRight, "Edit14"}};
     for (const auto& [member, name] : kEdits) {
-        EXPECT_EQ(form->EditOf(member)->Widget()->objectName(), name);
+        EXPECT_EQ(form->EditOf(member)->Name(), name);
     }
 }
 

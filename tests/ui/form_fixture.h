@@ -13,6 +13,7 @@
 #include <QtTest/QTest>
 #include <memory>
 
+#include "platform/vcl/qt/native_control.h"
 #include "tests/support/report_recorder.h"
 #include "ui/unit1.h"
 
@@ -22,18 +23,27 @@ class FormFixture : public testing::Test {
 
     void ShowAndActivate() {
         form->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(QtWidget(*form)));
     }
 
-    TPanel* PanelNamed(const char* name) const {
+    // The control with this designer's name, or the one shown by this widget.
+    TControl* ControlNamed(const std::string& name) const {
         for (TComponent* component : form->Components()) {
-            auto* panel = dynamic_cast<TPanel*>(component);
-            if (panel && panel->Widget()->objectName() == name) return panel;
+            auto* control = dynamic_cast<TControl*>(component);
+            if (control && control->Name() == name) return control;
         }
         return nullptr;
     }
+    TControl* ControlShownBy(const QObject* widget) const {
+        for (TComponent* component : form->Components()) {
+            auto* control = dynamic_cast<TControl*>(component);
+            if (control && QtWidget(*control) == widget) return control;
+        }
+        return nullptr;
+    }
+    TPanel* PanelNamed(const char* name) const { return dynamic_cast<TPanel*>(ControlNamed(name)); }
 
-    static QLineEdit* Line(TEdit* edit) { return static_cast<QLineEdit*>(edit->Widget()); }
+    static QLineEdit* Line(TEdit* edit) { return static_cast<QLineEdit*>(QtWidget(*edit)); }
 
     // Types into an edit as a user does: with the whole text selected first
     // unless told to add to it.
@@ -42,7 +52,7 @@ class FormFixture : public testing::Test {
             Line(edit)->selectAll();
         else
             Line(edit)->end(false);
-        QTest::keyClicks(edit->Widget(), keys);
+        QTest::keyClicks(QtWidget(*edit), keys);
     }
 
     // Pastes over the whole text: one change.
@@ -52,7 +62,7 @@ class FormFixture : public testing::Test {
         Line(edit)->paste();
     }
 
-    static void Backspace(TEdit* edit) { QTest::keyClick(edit->Widget(), Qt::Key_Backspace); }
+    static void Backspace(TEdit* edit) { QTest::keyClick(QtWidget(*edit), Qt::Key_Backspace); }
 
     std::pair<std::string, std::string> Results() const {
         return {form->Panel19->Caption(), form->Panel20->Caption()};

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "platform/vcl/qt/native_control.h"
 #include "tests/ui/form_fixture.h"
 
 namespace {
@@ -18,7 +19,7 @@ using Lengths = std::pair<std::string, std::string>;
 class InputEvents : public FormFixture {
   protected:
     void ClickCheckBox() {
-        QTest::mouseClick(form->CheckBox1->Widget(), Qt::LeftButton, {}, QPoint(6, 8));
+        QTest::mouseClick(QtWidget(*form->CheckBox1), Qt::LeftButton, {}, QPoint(6, 8));
     }
     std::vector<bool> RightEditsEnabled() const {
         return {form->Edit10->Enabled(), form->Edit11->Enabled(), form->Edit13->Enabled(),
@@ -127,7 +128,7 @@ TEST_F(WithFailingComputation, EmptyTextsAndUnchangedPartnersRecomputeNothing) {
     EXPECT_EQ(form->Edit10->Text(), "");
     EXPECT_TRUE(reports.boxes.empty());
     // Typing again mirrors the new text, which is accepted and recomputed.
-    QTest::keyClicks(form->Edit3->Widget(), "3");
+    QTest::keyClicks(QtWidget(*form->Edit3), "3");
     EXPECT_EQ(form->Edit10->Text(), "3");
     EXPECT_EQ(reports.boxes.size(), 2u);
 }
@@ -284,11 +285,11 @@ TEST_F(InputEvents, SwitchingOnWithAnEmptyLeftEditEmptiesItsPartner) {
 }
 
 TEST_F(InputEvents, CheckBoxTogglesByCaptionAndBySpace) {
-    QTest::mouseClick(form->CheckBox1->Widget(), Qt::LeftButton, {}, QPoint(50, 8));
+    QTest::mouseClick(QtWidget(*form->CheckBox1), Qt::LeftButton, {}, QPoint(50, 8));
     EXPECT_FALSE(form->CheckBox1->Checked());
     EXPECT_EQ(RightEditsEnabled(), (std::vector<bool>{true, true, true, true}));
-    form->CheckBox1->Widget()->setFocus();
-    QTest::keyClick(form->CheckBox1->Widget(), Qt::Key_Space);
+    QtWidget(*form->CheckBox1)->setFocus();
+    QTest::keyClick(QtWidget(*form->CheckBox1), Qt::Key_Space);
     EXPECT_TRUE(form->CheckBox1->Checked());
     EXPECT_EQ(RightEditsEnabled(), (std::vector<bool>{false, false, false, false}));
 }
@@ -305,12 +306,12 @@ class TabOrderTest : public InputEvents, public testing::WithParamInterface<TabC
 TEST_P(TabOrderTest, VisitsTheEnabledStopsRowByRowAndBack) {
     if (!GetParam().symmetric) ClickCheckBox();
     ShowAndActivate();
-    form->Edit2->Widget()->setFocus(Qt::TabFocusReason);
+    QtWidget(*form->Edit2)->setFocus(Qt::TabFocusReason);
     std::vector<QWidget*> expected;
     for (auto member : GetParam().edits) {
-        expected.push_back(member ? (form.get()->*member)->Widget() : form->CheckBox1->Widget());
+        expected.push_back(member ? QtWidget(*(form.get()->*member)) : QtWidget(*form->CheckBox1));
     }
-    expected.push_back(form->Edit2->Widget());
+    expected.push_back(QtWidget(*form->Edit2));
     std::vector<QWidget*> forward;
     for (std::size_t i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -328,7 +329,7 @@ TEST_P(TabOrderTest, VisitsTheEnabledStopsRowByRowAndBack) {
         backward.push_back(QApplication::focusWidget());
     }
     std::vector<QWidget*> reversed(expected.rbegin() + 1, expected.rend());
-    reversed.push_back(form->Edit2->Widget());
+    reversed.push_back(QtWidget(*form->Edit2));
     EXPECT_EQ(backward, reversed);
 }
 

@@ -15,6 +15,7 @@
 #include <set>
 
 #include "core/read_member.h"
+#include "platform/vcl/qt/native_control.h"
 #include "tests/ui/form_fixture.h"
 
 namespace {
@@ -61,7 +62,7 @@ class InputStorm : public FormFixture {
     // Qt Test's own typing knows ASCII only.
     static void TypeCharacter(TEdit* edit, QChar character) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
-        QApplication::sendEvent(edit->Widget(), &press);
+        QApplication::sendEvent(QtWidget(*edit), &press);
     }
 
     QString LongText() {
@@ -89,7 +90,7 @@ class InputStorm : public FormFixture {
                 Backspace(edit);
                 return "backspace";
             case 3:
-                QTest::mouseClick(form->CheckBox1->Widget(), Qt::LeftButton, {}, QPoint(6, 8));
+                QTest::mouseClick(QtWidget(*form->CheckBox1), Qt::LeftButton, {}, QPoint(6, 8));
                 return "toggle symmetric mode";
             case 4:
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

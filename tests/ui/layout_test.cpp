@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <memory>
 
+#include "platform/vcl/qt/native_control.h"
 #include "tests/ui/form_fixture.h"
 
 namespace {
@@ -81,7 +82,8 @@ const Control kControls[] = {
 class LayoutTest : public FormFixture, public testing::WithParamInterface<Control> {
   protected:
     QWidget* Widget() {
-        return form->Widget()->findChild<QWidget*>(GetParam().name, Qt::FindDirectChildrenOnly);
+        TControl* control = ControlNamed(GetParam().name);
+        return control ? QtWidget(*control) : nullptr;
     }
 };
 
@@ -144,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LayoutTest, testing::ValuesIn(kControls),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormFixture, WindowSettings) {
-    QWidget* window = form->Widget();
+    QWidget* window = QtWidget(*form);
     EXPECT_EQ(window->windowTitle().toStdString(), "Tarvelo       ver. 0.1c");
     EXPECT_EQ(window->size(), QSize(353, 391));
     EXPECT_EQ(window->minimumSize(), QSize(353, 391));
@@ -164,16 +166,18 @@ TEST_F(FormFixture, WindowSettings) {
 // Creation order is declaration order and stacking order: a later control lies above.
 TEST_F(FormFixture, ControlsAreStackedInTableOrder) {
     std::vector<std::string> names;
-    for (QObject* child : form->Widget()->children()) {
-        if (child->isWidgetType()) names.push_back(child->objectName().toStdString());
+    for (QObject* child : QtWidget(*form)->children()) {
+        if (!child->isWidgetType()) continue;
+        TControl* control = ControlShownBy(child);
+        names.push_back(control ? control->Name() : "(not a control)");
     }
     std::vector<std::string> expected;
     for (const Control& row : kControls) expected.push_back(row.name);
     EXPECT_EQ(names, expected);
     // Three pairs overlap by one pixel row; the later one is on top there.
-    EXPECT_EQ(form->Widget()->childAt(170, 112), form->Panel15->Widget());
-    EXPECT_EQ(form->Widget()->childAt(230, 112), form->Edit10->Widget());
-    EXPECT_EQ(form->Widget()->childAt(100, 168), form->Panel24->Widget());
+    EXPECT_EQ(QtWidget(*form)->childAt(170, 112), QtWidget(*form->Panel15));
+    EXPECT_EQ(QtWidget(*form)->childAt(230, 112), QtWidget(*form->Edit10));
+    EXPECT_EQ(QtWidget(*form)->childAt(100, 168), QtWidget(*form->Panel24));
 }
 
 }  // namespace

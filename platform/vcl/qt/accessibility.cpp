@@ -4,31 +4,59 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
+#include <deque>
 
-#include "platform/vcl/accessible_announcement.h"
-#include "platform/vcl/accessible_edit.h"
-#include "platform/vcl/control.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/qt/accessibility.h"
+#include "platform/vcl/qt/accessible_announcement.h"
+#include "platform/vcl/qt/accessible_edit.h"
+#include "platform/vcl/qt/form_widget.h"
+#include "platform/vcl/qt/native_control.h"
+#include "platform/vcl/qt/panel_widget.h"
 
 namespace {
 
 using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
 
-// The labels of one control, kept with its widget. Pointers to widgets, not
-// to panels, so that a label destroyed first is simply left out.
+// A panel that labels a control, with its widget, so that a label destroyed
+// first is simply left out.
+struct Label {
+    TPanel* panel;
+    QPointer<QWidget> widget;
+};
+
+Label LabelFor(TPanel* panel) { return {panel, panel ? QtWidget(*panel) : nullptr}; }
+
+// The labels of one control, kept with its widget.
 class LabelsOfWidget : public QObject {
   public:
-    LabelsOfWidget(QWidget* labelled, const TAccessibleLabels& labels) : QObject(labelled) {
-        for (TPanel* line : labels.lines) lines.push_back(line->Widget());
-        if (labels.columnHead) columnHead = labels.columnHead->Widget();
-        if (labels.unit) unit = labels.unit->Widget();
+    LabelsOfWidget(QWidget* labelled, const TAccessibleLabels& labels)
+        : QObject(labelled), columnHead(LabelFor(labels.columnHead)), unit(LabelFor(labels.unit)) {
+        for (TPanel* line : labels.lines) lines.push_back(LabelFor(line));
     }
-    std::vector<QPointer<QWidget>> lines;
-    QPointer<QWidget> columnHead;
-    QPointer<QWidget> unit;
+
+    // The labels that still exist.
+    TAccessibleLabels Living() const {
+        TAccessibleLabels living;
+        for (const Label& line : lines) {
+            if (line.widget) living.lines.push_back(line.panel);
+        }
+        if (columnHead.widget) living.columnHead = columnHead.panel;
+        if (unit.widget) living.unit = unit.panel;
+        return living;
+    }
+    bool HasLine(const QWidget* panel) const {
+        return std::any_of(lines.begin(), lines.end(),
+                           [panel](const Label& line) { return line.widget == panel; });
+    }
+
+    std::vector<Label> lines;
+    Label columnHead;
+    Label unit;
 };
 
 const LabelsOfWidget* LabelsOf(const QWidget* widget) {
@@ -40,31 +68,10 @@ const LabelsOfWidget* LabelsOf(const QWidget* widget) {
 
 // A panel with labels shows a value of the form, such as a result.
 bool ShowsValue(const QWidget* widget) {
-    return dynamic_cast<const AccessibleStaticText*>(widget) && LabelsOf(widget);
+    return dynamic_cast<const PanelWidget*>(widget) && LabelsOf(widget);
 }
 
-// A label line as it reads: without the colon and blanks that end it.
-QString LineText(const QWidget* panel) {
-    QString text = panel->accessibleName();
-    while (!text.isEmpty() && (text.back() == u' ' || text.back() == u':')) text.chop(1);
-    return text;
-}
-
-// "Karima középvonaltól mért távolsága (W), bal": the lines joined by one
-// blank, then the column head.
-QString NameFrom(const LabelsOfWidget& labels) {
-    QStringList lines;
-    for (const QPointer<QWidget>& line : labels.lines) {
-        if (line) lines.push_back(LineText(line));
-    }
-    QString name = lines.join(u' ');
-    if (labels.columnHead) name += QStringLiteral(", ") + LineText(labels.columnHead);
-    return name;
-}
-
-QString UnitOf(const LabelsOfWidget& labels) {
-    return labels.unit ? LineText(labels.unit) : QString();
-}
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
 // The controls whose labels hold the panel: as a line only, or at all.
 enum class Part { Line, Any };
@@ -76,9 +83,8 @@ std::vector<QWidget*> ControlsLabelledBy(const QWidget* panel, Part part) {
         auto* widget = qobject_cast<QWidget*>(sibling);
         const LabelsOfWidget* labels = widget ? LabelsOf(widget) : nullptr;
         if (!labels) continue;
-        const bool line =
-            std::find(labels->lines.begin(), labels->lines.end(), panel) != labels->lines.end();
-        const bool other = labels->columnHead == panel || labels->unit == panel;
+        const bool line = labels->HasLine(panel);
+        const bool other = labels->columnHead.widget == panel || labels->unit.widget == panel;
         if (line || (part == Part::Any && other)) labelled.push_back(widget);
     }
     return labelled;
@@ -97,34 +103,36 @@ void AddLabelRelations(QWidget* panel, QAccessible::Relation match, Relations& r
 // Gives a control the name and the description that its labels make now. A
 // value keeps its caption as its name; its description tells what it is.
 void Relabel(QWidget* control) {
-    const LabelsOfWidget* labels = LabelsOf(control);
+    const TAccessibleLabels labels = LabelsOf(control)->Living();
     if (ShowsValue(control)) {
-        QString description = NameFrom(*labels) + QStringLiteral(": ") + control->accessibleName();
-        if (const QString unit = UnitOf(*labels); !unit.isEmpty()) description += u' ' + unit;
-        control->setAccessibleDescription(description);
+        control->setAccessibleDescription(
+            FromUtf8(ValueDescription(labels, control->accessibleName().toStdString())));
     } else {
-        control->setAccessibleName(NameFrom(*labels));
-        control->setAccessibleDescription(UnitOf(*labels));
+        control->setAccessibleName(FromUtf8(AccessibleName(labels)));
+        control->setAccessibleDescription(FromUtf8(AccessibleUnit(labels)));
     }
 }
 
 // A form: a frame whose name is its caption, as a window manager shows it.
 // When values it shows change while it is active, it announces all of them
-// once, after the handler that changed them, and only what is new.
+// once, after the handler that changed them, and only what is new. Its last
+// child is the newest announcement.
 class FormAccessible : public QAccessibleWidget {
   public:
-    explicit FormAccessible(QWidget* form)
-        : QAccessibleWidget(form, QAccessible::Window),
-          announcement_(QAccessible::uniqueId(new AccessibleAnnouncement(form))) {}
-    ~FormAccessible() override { QAccessible::deleteAccessibleInterface(announcement_); }
+    explicit FormAccessible(FormWidget* form) : QAccessibleWidget(form, QAccessible::Window) {
+        Keep(new AccessibleAnnouncement(form, QString()));
+    }
+    ~FormAccessible() override {
+        for (QAccessible::Id id : announcements_) QAccessible::deleteAccessibleInterface(id);
+    }
 
     int childCount() const override { return QAccessibleWidget::childCount() + 1; }
     QAccessibleInterface* child(int index) const override {
-        if (index == QAccessibleWidget::childCount()) return Announcement();
+        if (index == QAccessibleWidget::childCount()) return Newest();
         return QAccessibleWidget::child(index);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        if (child && child == Announcement()) return QAccessibleWidget::childCount();
+        if (child && child == Newest()) return QAccessibleWidget::childCount();
         return QAccessibleWidget::indexOfChild(child);
     }
 
@@ -142,9 +150,20 @@ class FormAccessible : public QAccessibleWidget {
     }
 
   private:
-    AccessibleAnnouncement* Announcement() const {
-        return static_cast<AccessibleAnnouncement*>(
-            QAccessible::accessibleInterface(announcement_));
+    // A screen reader reads an announcement when it comes to its event, which
+    // may be some announcements later; this many stay readable.
+    static constexpr std::size_t kReadableAnnouncements = 8;
+
+    QAccessibleInterface* Newest() const {
+        return QAccessible::accessibleInterface(announcements_.back());
+    }
+
+    void Keep(AccessibleAnnouncement* announcement) {
+        announcements_.push_back(QAccessible::uniqueId(announcement));
+        if (announcements_.size() > kReadableAnnouncements) {
+            QAccessible::deleteAccessibleInterface(announcements_.front());
+            announcements_.pop_front();
+        }
     }
 
     void AnnounceValues() {
@@ -158,12 +177,14 @@ class FormAccessible : public QAccessibleWidget {
             }
         }
         const QString text = values.join(QStringLiteral("; "));
-        if (text == announced_ || !Announcement()) return;
+        if (text == announced_) return;
         announced_ = text;
-        Announcement()->Announce(text);
+        auto* announcement = new AccessibleAnnouncement(widget(), text);
+        Keep(announcement);
+        announcement->Announce();
     }
 
-    QAccessible::Id announcement_;
+    std::deque<QAccessible::Id> announcements_;
     bool pending_ = false;
     QString announced_;
 };
@@ -180,38 +201,22 @@ class PanelAccessible : public QAccessibleWidget {
     }
 };
 
-// Set while Qt's own factory is asked for the interface that ours adds to.
-bool askingQt = false;
-
-QAccessibleInterface* QtAccessible(QObject* object) {
-    askingQt = true;
-    QAccessibleInterface* qt = QAccessible::queryAccessibleInterface(object);
-    askingQt = false;
-    return qt;
-}
-
-QAccessibleInterface* WindowLayerAccessible(const QString& className, QObject* object) {
-    if (askingQt || !object || !object->isWidgetType()) return nullptr;
-    auto* widget = static_cast<QWidget*>(object);
-    // A form's widget is the only plain QWidget that is a window.
-    if (widget->isWindow() && widget->metaObject() == &QWidget::staticMetaObject) {
-        return new FormAccessible(widget);
+// Picks the window layer's widgets by their classes; every other object
+// keeps the interface that Qt makes for it.
+QAccessibleInterface* WindowLayerAccessible(const QString&, QObject* object) {
+    if (auto* form = dynamic_cast<FormWidget*>(object)) return new FormAccessible(form);
+    if (dynamic_cast<PanelWidget*>(object)) {
+        return new PanelAccessible(static_cast<QWidget*>(object));
     }
-    if (dynamic_cast<AccessibleStaticText*>(widget)) return new PanelAccessible(widget);
-    if (className == u"QLineEdit") {
-        // Qt keeps its line-edit interface to itself: ask its factory, with
-        // ours stood aside, and read that one's text whole.
-        QAccessibleInterface* qt = QtAccessible(object);
-        if (qt && qt->textInterface()) return new AccessibleEdit(qt);
-    }
+    if (auto* edit = qobject_cast<QLineEdit*>(object)) return new AccessibleEdit(edit);
     return nullptr;
 }
 
 }  // namespace
 
 void SetAccessibleLabels(TControl& control, const TAccessibleLabels& labels) {
-    new LabelsOfWidget(control.Widget(), labels);
-    Relabel(control.Widget());
+    new LabelsOfWidget(QtWidget(control), labels);
+    Relabel(QtWidget(control));
 }
 
 void AccessibleCaptionChanged(QWidget* panel) {

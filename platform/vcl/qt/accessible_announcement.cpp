@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tarvelo developers
 // SPDX-License-Identifier: MIT
-#include "platform/vcl/accessible_announcement.h"
+#include "platform/vcl/qt/accessible_announcement.h"
 
-AccessibleAnnouncement::AccessibleAnnouncement(QWidget* window) : window_(window) {
+AccessibleAnnouncement::AccessibleAnnouncement(QWidget* window, const QString& text)
+    : window_(window), text_(text) {
     QAccessible::registerAccessibleInterface(this);
 }
 
@@ -18,8 +19,7 @@ QString AccessibleAnnouncement::text(QAccessible::Text t) const {
     return t == QAccessible::Name ? text_ : QString();
 }
 
-void AccessibleAnnouncement::Announce(const QString& text) {
-    text_ = text;
+void AccessibleAnnouncement::Announce() {
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }

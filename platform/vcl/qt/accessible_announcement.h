@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tarvelo developers
 // SPDX-License-Identifier: MIT
 // A message to screen readers that no control shows: a notification without
-// a widget, a child of its window's interface. Qt 6.4 has no announcement
-// event; Orca speaks a notification each time it is shown.
+// a widget, in its window's interface. Qt 6.4 has no announcement event; Orca
+// speaks a notification each time it is shown, reading its name when it comes
+// to the event, which can be seconds later. So each message is a notification
+// of its own whose name never changes: had a later message renamed the same
+// object, Orca would speak the later text for both.
 #pragma once
 
 #include <QAccessible>
@@ -12,10 +15,10 @@
 class AccessibleAnnouncement : public QAccessibleInterface {
   public:
     // Registers itself with Qt's accessibility; Qt's cache owns it from then on.
-    explicit AccessibleAnnouncement(QWidget* window);
+    AccessibleAnnouncement(QWidget* window, const QString& text);
 
-    // Shows the notification with the text as its name.
-    void Announce(const QString& text);
+    // Tells screen readers that the notification is shown.
+    void Announce();
 
     bool isValid() const override { return window_; }
     QObject* object() const override { return nullptr; }
@@ -38,5 +41,5 @@ class AccessibleAnnouncement : public QAccessibleInterface {
 
   private:
     QPointer<QWidget> window_;
-    QString text_;
+    const QString text_;
 };

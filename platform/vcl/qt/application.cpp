@@ -11,14 +11,14 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
+#include <memory>
 
 #include "platform/rtl/decimal_separator.h"
-#include "platform/vcl/accessibility.h"
 #include "platform/vcl/event_dispatch.h"
-#include "platform/vcl/session_end.h"
-#include "platform/vcl/x11.h"
-
-TApplication* Application = nullptr;
+#include "platform/vcl/qt/accessibility.h"
+#include "platform/vcl/qt/session_end.h"
+#include "platform/vcl/qt/x11.h"
+#include "platform/vcl/title.h"
 
 namespace {
 
@@ -73,12 +73,21 @@ int ShowQtMessageBox(const std::string& text, const std::string& caption, int fl
 
 }  // namespace
 
+// Qt's application object, and the watchers that pass its notices on.
+class TNativeApplication {
+  public:
+    TNativeApplication() : qt(qtArgc, qtArgv) { qt.installEventFilter(&localeWatcher); }
+
+    QApplication qt;
+    LocaleWatcher localeWatcher;
+};
+
 TApplication::TApplication(const char* programName) : TComponent(nullptr) {
     Application = this;
     qtArgv[0] = const_cast<char*>(programName);
     // The classic look on every desktop: no theme of the user's desktop applies.
     QApplication::setDesktopSettingsAware(false);
-    qt_ = std::make_unique<QApplication>(qtArgc, qtArgv);
+    native_ = std::make_unique<TNativeApplication>();
     InstallAccessibility();  // before any window asks for its interface
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(QStyleFactory::create("Windows"));
@@ -91,8 +100,6 @@ TApplication::TApplication(const char* programName) : TComponent(nullptr) {
     QApplication::setWindowIcon(QIcon(QPixmap(":/MAINICON", "PNG")));
     title_ = TitleFromExecutablePath(QCoreApplication::applicationFilePath().toStdString());
     DecimalSeparator = DecimalSeparatorOf(QLocale::system());
-    watchers_ = std::make_unique<LocaleWatcher>();
-    qt_->installEventFilter(watchers_.get());
     ShowMessageBox = ShowQtMessageBox;
     SetEventErrorReport([this](TObject* sender) { HandleException(sender); });
     // Ending the session (SIGTERM, SIGHUP) closes the program as its close button would.
@@ -107,15 +114,8 @@ TApplication::TApplication(const char* programName) : TComponent(nullptr) {
 TApplication::~TApplication() {
     DestroyComponents();  // the forms, before Qt goes
     SetEventErrorReport(nullptr);
-    watchers_.reset();
-    qt_.reset();
+    native_.reset();
     Application = nullptr;
-}
-
-void TApplication::MakeMainForm(TForm* form) {
-    mainForm_ = form;
-    form->SetIconText(title_);
-    form->SetCloseNotification([this] { Terminate(); });
 }
 
 void TApplication::Run() {
@@ -128,39 +128,15 @@ void TApplication::Terminate() {
     QCoreApplication::exit(0);
 }
 
-void TApplication::HandleException(TObject* sender) {
+void TApplication::NativeCancelMode() {
     // A press that started a drag must not keep the mouse.
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-    WithCurrentError([this, sender](const Exception& error) {
-        if (!dynamic_cast<const EAbort*>(&error)) Report(sender, error);
-    });
-}
-
-void TApplication::Report(TObject* sender, const Exception& error) {
-    if (OnException) {
-        OnException(sender, error);
-    } else {
-        ShowException(error);
-    }
-}
-
-void TApplication::ShowException(const Exception& error) {
-    MessageBox(ReportText(error.Message()), title_, MB_OK | MB_ICONERROR);
-}
-
-int TApplication::MessageBox(const std::string& text, const std::string& caption, int flags) {
-    // Once the program is ending, no box waits for an answer.
-    if (terminated_) return IDOK;
-    return ShowMessageBox(text, caption, flags);
 }
 
 void TApplication::SettingsChanged() {
     if (UpdateFormatSettings) DecimalSeparator = DecimalSeparatorOf(QLocale());
 }
 
-std::string TitleFromExecutablePath(const std::string& path) {
-    QString name = QString::fromStdString(path.substr(path.find_last_of("/\\") + 1));
-    name.truncate(name.indexOf('.') >= 0 ? name.indexOf('.') : name.size());
-    if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
-    return name.toStdString();
+std::string LowerCase(const std::string& text) {
+    return QString::fromStdString(text).toLower().toStdString();
 }

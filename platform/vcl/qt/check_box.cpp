@@ -9,6 +9,7 @@
 #include <QStyleOption>
 
 #include "platform/vcl/event_dispatch.h"
+#include "platform/vcl/qt/native_control.h"
 
 namespace {
 
@@ -40,21 +41,24 @@ class CheckBoxWidget : public QCheckBox {
     }
 };
 
+QCheckBox* Box(const TCheckBox& checkBox) { return static_cast<QCheckBox*>(QtWidget(checkBox)); }
+
 }  // namespace
 
-TCheckBox::TCheckBox(TComponent* owner) : TControl(owner, new CheckBoxWidget, true) {
+TCheckBox::TCheckBox(TComponent* owner)
+    : TControl(owner, std::make_unique<TNativeControl>(new CheckBoxWidget), true) {
     // Qt gives a click-focus widget the focus on any button, before it sees the press.
-    Widget()->setFocusPolicy(Qt::TabFocus);
+    QtWidget(*this)->setFocusPolicy(Qt::TabFocus);
     // clicked comes from the user only; setChecked does not emit it.
-    QObject::connect(static_cast<QCheckBox*>(Widget()), &QCheckBox::clicked, [this] {
+    QObject::connect(Box(*this), &QCheckBox::clicked, [this] {
         if (OnClick) DispatchEvent(this, OnClick);
     });
 }
 
-bool TCheckBox::Checked() const { return static_cast<QCheckBox*>(Widget())->isChecked(); }
+bool TCheckBox::Checked() const { return Box(*this)->isChecked(); }
 
-void TCheckBox::SetChecked(bool checked) { static_cast<QCheckBox*>(Widget())->setChecked(checked); }
+void TCheckBox::SetChecked(bool checked) { Box(*this)->setChecked(checked); }
 
 void TCheckBox::SetCaption(const std::string& caption) {
-    static_cast<QCheckBox*>(Widget())->setText(QString::fromStdString(caption));
+    Box(*this)->setText(QString::fromStdString(caption));
 }

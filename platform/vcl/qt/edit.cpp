@@ -4,8 +4,11 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <limits>
 
-#include "platform/vcl/event_dispatch.h"
+#include "platform/vcl/qt/native_control.h"
+
+namespace {
 
 // Selects the whole text when the edit is entered from the keyboard or by the
 // program, and leaves the caret where a mouse click put it. Coming back to a
@@ -16,7 +19,7 @@ class EditWidget : public QLineEdit {
         // No length limit: QLineEdit's default would cut pasted texts at 32767.
         setMaxLength(std::numeric_limits<int>::max());
         connect(this, &QLineEdit::textChanged,
-                [this](const QString& text) { edit_.TextChanged(text); });
+                [this](const QString& text) { edit_.NativeTextChanged(text.toStdString()); });
     }
 
   protected:
@@ -39,16 +42,13 @@ class EditWidget : public QLineEdit {
     bool entered_ = false;
 };
 
-TEdit::TEdit(TComponent* owner) : TControl(owner, new EditWidget(*this), true) {}
+QLineEdit* Line(const TEdit& edit) { return static_cast<QLineEdit*>(QtWidget(edit)); }
 
-std::string TEdit::Text() const { return static_cast<QLineEdit*>(Widget())->text().toStdString(); }
+}  // namespace
 
-void TEdit::SetText(const std::string& text) {
-    static_cast<QLineEdit*>(Widget())->setText(QString::fromStdString(text));
-}
+TEdit::TEdit(TComponent* owner)
+    : TControl(owner, std::make_unique<TNativeControl>(new EditWidget(*this)), true) {}
 
-void TEdit::TextChanged(const QString& text) {
-    if (text == lastText_) return;
-    lastText_ = text;
-    if (OnChange) DispatchEvent(this, OnChange);
-}
+std::string TEdit::Text() const { return Line(*this)->text().toStdString(); }
+
+void TEdit::SetText(const std::string& text) { Line(*this)->setText(QString::fromStdString(text)); }

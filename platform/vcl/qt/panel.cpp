@@ -4,71 +4,53 @@
 
 #include <QPainter>
 
-#include "platform/vcl/accessibility.h"
+#include "platform/vcl/qt/accessibility.h"
+#include "platform/vcl/qt/native_control.h"
+#include "platform/vcl/qt/panel_widget.h"
 
-// Draws the caption itself: QLabel drops trailing blanks when it right-aligns,
-// and the labels' trailing blanks are meant to keep a gap before the edits.
-// Screen readers read it as a label whose name is its caption.
-class PanelWidget : public QWidget, public AccessibleStaticText {
-  public:
-    explicit PanelWidget(TPanel& panel) : panel_(panel) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setAutoFillBackground(false);
+PanelWidget::PanelWidget(TPanel& panel) : panel_(panel) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+}
+
+void PanelWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QPalette& colours = palette();
+    painter.fillRect(rect(), colours.button());
+    QRect inner = rect();
+    if (panel_.BevelOuter() == TBevelCut::bvRaised) {
+        // A one-pixel raised frame: light above and left, shadow below and
+        // right. Filled rather than stroked, so that on a scaled display it
+        // covers the panel's outermost screen pixels.
+        const int w = inner.width(), h = inner.height();
+        painter.fillRect(0, 0, w, 1, colours.light());
+        painter.fillRect(0, 0, 1, h, colours.light());
+        painter.fillRect(0, h - 1, w, 1, colours.dark());
+        painter.fillRect(w - 1, 0, 1, h, colours.dark());
+        inner.adjust(1, 1, -1, -1);
     }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        const QPalette& colours = palette();
-        painter.fillRect(rect(), colours.button());
-        QRect inner = rect();
-        if (panel_.BevelOuter() == TBevelCut::bvRaised) {
-            // A one-pixel raised frame: light above and left, shadow below and
-            // right. Filled rather than stroked, so that on a scaled display
-            // it covers the panel's outermost screen pixels.
-            const int w = inner.width(), h = inner.height();
-            painter.fillRect(0, 0, w, 1, colours.light());
-            painter.fillRect(0, 0, 1, h, colours.light());
-            painter.fillRect(0, h - 1, w, 1, colours.dark());
-            painter.fillRect(w - 1, 0, 1, h, colours.dark());
-            inner.adjust(1, 1, -1, -1);
-        }
-        const QString caption = QString::fromStdString(panel_.Caption());
-        const QFontMetrics metrics(font());
-        // horizontalAdvance counts trailing blanks, so a right-aligned caption
-        // ends at the inner edge with its blanks.
-        const int width = metrics.horizontalAdvance(caption);
-        int x = inner.left();
-        if (panel_.Alignment() == TAlignment::taRightJustify) x = inner.right() + 1 - width;
-        if (panel_.Alignment() == TAlignment::taCenter)
-            x = inner.left() + (inner.width() - width) / 2;
-        const int baseline =
-            inner.top() + (inner.height() - metrics.height()) / 2 + metrics.ascent();
-        painter.setClipRect(inner);
-        painter.setPen(colours.windowText().color());
-        painter.drawText(x, baseline, caption);
-    }
-
-  private:
-    TPanel& panel_;
-};
-
-TPanel::TPanel(TComponent* owner) : TControl(owner, new PanelWidget(*this), false) {}
-
-void TPanel::SetCaption(const std::string& caption) {
-    if (caption == caption_) return;
-    caption_ = caption;
-    Widget()->setAccessibleName(QString::fromStdString(caption));
-    AccessibleCaptionChanged(Widget());
-    Widget()->update();
+    const QString caption = QString::fromStdString(panel_.Caption());
+    const QFontMetrics metrics(font());
+    // horizontalAdvance counts trailing blanks, so a right-aligned caption
+    // ends at the inner edge with its blanks.
+    const int width = metrics.horizontalAdvance(caption);
+    int x = inner.left();
+    if (panel_.Alignment() == TAlignment::taRightJustify) x = inner.right() + 1 - width;
+    if (panel_.Alignment() == TAlignment::taCenter) x = inner.left() + (inner.width() - width) / 2;
+    const int baseline = inner.top() + (inner.height() - metrics.height()) / 2 + metrics.ascent();
+    painter.setClipRect(inner);
+    painter.setPen(colours.windowText().color());
+    painter.drawText(x, baseline, caption);
 }
 
-void TPanel::SetAlignment(TAlignment alignment) {
-    alignment_ = alignment;
-    Widget()->update();
+TPanel::TPanel(TComponent* owner)
+    : TControl(owner, std::make_unique<TNativeControl>(new PanelWidget(*this)), false) {}
+
+void TPanel::NativeCaptionChanged() {
+    QWidget* widget = QtWidget(*this);
+    widget->setAccessibleName(QString::fromStdString(caption_));
+    AccessibleCaptionChanged(widget);
+    widget->update();
 }
 
-void TPanel::SetBevelOuter(TBevelCut bevel) {
-    bevelOuter_ = bevel;
-    Widget()->update();
-}
+void TPanel::NativeLookChanged() { QtWidget(*this)->update(); }

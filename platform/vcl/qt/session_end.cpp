@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tarvelo developers
 // SPDX-License-Identifier: MIT
-#include "platform/vcl/session_end.h"
+#include "platform/vcl/qt/session_end.h"
 
 #include <fcntl.h>
 #include <unistd.h>

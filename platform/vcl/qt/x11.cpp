@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tarvelo developers
 // SPDX-License-Identifier: MIT
-#include "platform/vcl/x11.h"
+#include "platform/vcl/qt/x11.h"
 
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -107,12 +107,12 @@ bool CentreFrameOnX11Root(QWidget* window) {
     auto root = Owned(
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, outer->root), nullptr));
     if (!root) return false;
-    const QPoint place = CentredPlace(
-        QRect(0, 0, root->width, root->height),
-        QSize(outer->width + 2 * outer->border_width, outer->height + 2 * outer->border_width));
+    const TPoint place =
+        CentredPlace({0, 0, root->width, root->height}, outer->width + 2 * outer->border_width,
+                     outer->height + 2 * outer->border_width);
     // Qt asks for north-west gravity for a window placed by its frame, so the
     // window manager takes this as the frame's top-left corner.
-    const uint32_t values[] = {static_cast<uint32_t>(place.x()), static_cast<uint32_t>(place.y())};
+    const uint32_t values[] = {static_cast<uint32_t>(place.x), static_cast<uint32_t>(place.y)};
     xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
     xcb_flush(connection);
     return true;

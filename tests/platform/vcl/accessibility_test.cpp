@@ -9,15 +9,19 @@
 
 #include <QAccessible>
 #include <QtTest/QTest>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/vcl/edit.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/qt/native_control.h"
 
 namespace {
 
 QAccessibleInterface* Accessible(TControl* control) {
-    return QAccessible::queryAccessibleInterface(control->Widget());
+    return QAccessible::queryAccessibleInterface(QtWidget(*control));
 }
 
 QString Name(TControl* control) { return Accessible(control)->text(QAccessible::Name); }
@@ -36,7 +40,7 @@ QStringList Related(TControl* control, QAccessible::Relation relation) {
 
 // What the form's notification last told.
 QString Announced(TForm& form) {
-    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(form.Widget());
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(QtWidget(form));
     return frame->child(frame->childCount() - 1)->text(QAccessible::Name);
 }
 
@@ -92,6 +96,56 @@ TEST_F(AccessibilityTest, AnEditsTextIsOneRunOfAttributes) {
     }
 }
 
+struct Editing {
+    const char* label;
+    void (*edit)(QAccessibleEditableTextInterface& text);
+    const char* result;
+    friend void PrintTo(const Editing& row, std::ostream* os) { *os << row.label; }
+};
+
+class AccessibleEditingTest : public AccessibilityTest,
+                              public testing::WithParamInterface<Editing> {};
+
+// What a screen reader or an input method does through the interface goes
+// into the edit as typing would: one change each.
+TEST_P(AccessibleEditingTest, ChangesTheEditOnce) {
+    edit->SetText("575");
+    int changes = 0;
+    edit->OnChange = [&changes](TObject*) { ++changes; };
+    QAccessibleEditableTextInterface* text = Accessible(edit)->editableTextInterface();
+    ASSERT_NE(text, nullptr);
+    GetParam().edit(*text);
+    EXPECT_EQ(edit->Text(), GetParam().result);
+    EXPECT_EQ(Accessible(edit)->text(QAccessible::Value), GetParam().result);
+    EXPECT_EQ(changes, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AccessibleEditingTest,
+    testing::Values(Editing{"InsertAtTheEnd", [](auto& text) { text.insertText(3, ",5"); },
+                            "575,5"},
+                    Editing{"InsertInside", [](auto& text) { text.insertText(1, "Ő"); }, "5Ő75"},
+                    Editing{"Delete", [](auto& text) { text.deleteText(0, 2); }, "5"},
+                    Editing{"Replace", [](auto& text) { text.replaceText(1, 3, "40"); }, "540"}),
+    [](const testing::TestParamInfo<Editing>& info) { return std::string(info.param.label); });
+
+TEST_F(AccessibilityTest, AnEditTellsItsSelectionAndCaret) {
+    edit->SetText("575");
+    QAccessibleTextInterface* text = Accessible(edit)->textInterface();
+    ASSERT_NE(text, nullptr);
+    text->setSelection(0, 1, 3);
+    int start = -1, end = -1;
+    ASSERT_EQ(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(1, 3));
+    text->removeSelection(0);
+    EXPECT_EQ(text->selectionCount(), 0);
+    text->setCursorPosition(2);
+    EXPECT_EQ(text->cursorPosition(), 2);
+    EXPECT_EQ(text->textAtOffset(-2, QAccessible::CharBoundary, &start, &end), "5");
+    EXPECT_EQ(std::pair(start, end), std::pair(2, 3));
+}
+
 TEST_F(AccessibilityTest, NamesFollowTheCaptionsOfTheLabels) {
     lower->SetCaption("átmérője (d): ");
     head->SetCaption("jobb");
@@ -139,7 +193,7 @@ TEST_F(AccessibilityTest, NewValuesAreAnnouncedTogetherAfterTheChangeWhileTheFor
     EXPECT_EQ(Announced(form), "");
 
     form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(QtWidget(form)));
     // Both values change twice inside one handler; the last of them are told,
     // once control is back in the event loop.
     result->SetCaption("278,2");
@@ -150,6 +204,30 @@ TEST_F(AccessibilityTest, NewValuesAreAnnouncedTogetherAfterTheChangeWhileTheFor
     const QString both = "Küllők számolt hossza, bal: 280 mm; Küllők számolt hossza: 281 mm";
     EXPECT_TRUE(QTest::qWaitFor([&] { return Announced(form) == both; }, 5000))
         << Announced(form).toStdString();
+}
+
+// Two announcements in short order: a screen reader reads the object of each
+// event when it comes to it, which may be after both. Each is then still read
+// with its own text, the newer one last.
+TEST_F(AccessibilityTest, EachAnnouncementKeepsItsOwnTextForALateReader) {
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(QtWidget(form)));
+    const QString first = "Küllők számolt hossza, bal: 280 mm";
+    const QString second = "Küllők számolt hossza, bal: 281 mm";
+    const std::pair<const char*, QString> changes[] = {{"280", first}, {"281", second}};
+    std::vector<QAccessible::Id> shown;
+    for (const auto& change : changes) {
+        result->SetCaption(change.first);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Announced(form) == change.second; }, 5000));
+        QAccessibleInterface* frame = Accessible(&form);
+        shown.push_back(QAccessible::uniqueId(frame->child(frame->childCount() - 1)));
+    }
+    QStringList read;
+    for (QAccessible::Id id : shown) {
+        QAccessibleInterface* notification = QAccessible::accessibleInterface(id);
+        read.push_back(notification ? notification->text(QAccessible::Name) : "(gone)");
+    }
+    EXPECT_EQ(read, (QStringList{first, second}));
 }
 
 TEST_F(AccessibilityTest, TheAnnouncementIsANotificationChildOfTheFrame) {

@@ -16,6 +16,7 @@
 #include "platform/vcl/edit.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/qt/native_control.h"
 #include "tests/support/report_recorder.h"
 
 namespace {
@@ -35,9 +36,9 @@ class ControlsTest : public testing::Test {
         };
         checkBox->OnClick = [this](TObject*) { clicks.push_back(checkBox->Checked()); };
         form.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(QtWidget(form)));
     }
-    QLineEdit* Line() { return static_cast<QLineEdit*>(edit->Widget()); }
+    QLineEdit* Line() { return static_cast<QLineEdit*>(QtWidget(*edit)); }
 
     TForm form{nullptr};
     TEdit* edit = new TEdit(&form);
@@ -51,9 +52,9 @@ class ControlsTest : public testing::Test {
 TEST_F(ControlsTest, EditFiresOncePerChangeOfItsText) {
     edit->SetText("36");
     edit->SetText("36");  // unchanged: nothing
-    QTest::keyClicks(edit->Widget(), "a");
-    QTest::keyClick(edit->Widget(), Qt::Key_Backspace);
-    QTest::keyClick(edit->Widget(), Qt::Key_Z, Qt::ControlModifier);  // undo
+    QTest::keyClicks(QtWidget(*edit), "a");
+    QTest::keyClick(QtWidget(*edit), Qt::Key_Backspace);
+    QTest::keyClick(QtWidget(*edit), Qt::Key_Z, Qt::ControlModifier);  // undo
     edit->SetEnabled(false);
     edit->SetText("Küllő");  // also while disabled
     EXPECT_EQ(changes, (std::vector<std::string>{"36", "36a", "36", "36a", "Küllő"}));
@@ -94,11 +95,11 @@ TEST_F(ControlsTest, EditPasteAndCutFireAndLengthIsUnlimited) {
 TEST_F(ControlsTest, KeyboardFocusSelectsAllAndMouseClickPlacesTheCaret) {
     edit->SetText("575");
     other->SetText("36");
-    auto* otherLine = static_cast<QLineEdit*>(other->Widget());
+    auto* otherLine = static_cast<QLineEdit*>(QtWidget(*other));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_TRUE(otherLine->hasFocus());
     EXPECT_EQ(otherLine->selectedText(), "36");
-    QTest::mouseClick(edit->Widget(), Qt::LeftButton, {}, QPoint(3, 16));
+    QTest::mouseClick(QtWidget(*edit), Qt::LeftButton, {}, QPoint(3, 16));
     EXPECT_TRUE(Line()->hasFocus());
     EXPECT_FALSE(Line()->hasSelectedText());
     EXPECT_EQ(Line()->cursorPosition(), 0);
@@ -107,13 +108,13 @@ TEST_F(ControlsTest, KeyboardFocusSelectsAllAndMouseClickPlacesTheCaret) {
 TEST_F(ControlsTest, CheckBoxClicksOnlyOnUserToggles) {
     checkBox->SetCaption("szimmetrikus");
     checkBox->SetChecked(true);  // by the program: no event
-    QTest::mouseClick(checkBox->Widget(), Qt::LeftButton, {}, QPoint(5, 8));   // the box
-    QTest::mouseClick(checkBox->Widget(), Qt::LeftButton, {}, QPoint(60, 8));  // the caption
-    checkBox->Widget()->setFocus();
-    ASSERT_TRUE(checkBox->Widget()->hasFocus());
-    QTest::keyClick(checkBox->Widget(), Qt::Key_Space);
+    QTest::mouseClick(QtWidget(*checkBox), Qt::LeftButton, {}, QPoint(5, 8));   // the box
+    QTest::mouseClick(QtWidget(*checkBox), Qt::LeftButton, {}, QPoint(60, 8));  // the caption
+    QtWidget(*checkBox)->setFocus();
+    ASSERT_TRUE(QtWidget(*checkBox)->hasFocus());
+    QTest::keyClick(QtWidget(*checkBox), Qt::Key_Space);
     EXPECT_EQ(clicks, (std::vector<bool>{false, true, false}));
-    EXPECT_FALSE(static_cast<QCheckBox*>(checkBox->Widget())->isTristate());
+    EXPECT_FALSE(static_cast<QCheckBox*>(QtWidget(*checkBox))->isTristate());
 }
 
 // Qt's own check box reacts over the box and the caption's ink only, and
@@ -122,15 +123,15 @@ TEST_F(ControlsTest, CheckBoxTogglesOnALeftClickAnywhereAndIgnoresTheRightButton
     checkBox->SetCaption("szimmetrikus");
     checkBox->SetFont(TFont{"MS Sans Serif", -11, true});  // the window's
     checkBox->SetBounds(150, 10, 97, 17);
-    edit->Widget()->setFocus();
-    QTest::mouseClick(checkBox->Widget(), Qt::RightButton, {}, QPoint(5, 8));
-    EXPECT_TRUE(edit->Widget()->hasFocus());
+    QtWidget(*edit)->setFocus();
+    QTest::mouseClick(QtWidget(*checkBox), Qt::RightButton, {}, QPoint(5, 8));
+    EXPECT_TRUE(QtWidget(*edit)->hasFocus());
     for (const QPoint& place : {QPoint(94, 8), QPoint(96, 16), QPoint(0, 0), QPoint(5, 8)}) {
-        QTest::mouseClick(checkBox->Widget(), Qt::LeftButton, {}, place);
+        QTest::mouseClick(QtWidget(*checkBox), Qt::LeftButton, {}, place);
     }
-    QTest::mouseClick(checkBox->Widget(), Qt::RightButton, {}, QPoint(60, 8));
+    QTest::mouseClick(QtWidget(*checkBox), Qt::RightButton, {}, QPoint(60, 8));
     EXPECT_EQ(clicks, (std::vector<bool>{true, false, true, false}));
-    EXPECT_TRUE(checkBox->Widget()->hasFocus());
+    EXPECT_TRUE(QtWidget(*checkBox)->hasFocus());
 }
 
 TEST_F(ControlsTest, PanelRepaintsAndAnnouncesOnlyANewCaption) {
@@ -145,14 +146,14 @@ TEST_F(ControlsTest, PanelRepaintsAndAnnouncesOnlyANewCaption) {
     } counter(paints);
     panel->SetCaption("279,8");
     QTest::qWait(0);
-    panel->Widget()->installEventFilter(&counter);
+    QtWidget(*panel)->installEventFilter(&counter);
     panel->SetCaption("279,8");
     QCoreApplication::processEvents();
     EXPECT_EQ(paints, 0);
     panel->SetCaption("280");
     QTRY_COMPARE(paints, 1);
-    EXPECT_EQ(panel->Widget()->accessibleName(), "280");
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(panel->Widget());
+    EXPECT_EQ(QtWidget(*panel)->accessibleName(), "280");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(QtWidget(*panel));
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name), "280");
     EXPECT_EQ(accessible->role(), QAccessible::StaticText);
@@ -160,7 +161,7 @@ TEST_F(ControlsTest, PanelRepaintsAndAnnouncesOnlyANewCaption) {
 
 // The rightmost column in which the caption left ink.
 int RightmostInk(TPanel& panel) {
-    const QImage image = panel.Widget()->grab().toImage();
+    const QImage image = QtWidget(panel)->grab().toImage();
     const QRgb background = image.pixel(0, 0);
     for (int x = image.width() - 1; x >= 0; --x) {
         for (int y = 0; y < image.height(); ++y) {
@@ -175,11 +176,11 @@ int RightmostInk(TPanel& panel) {
 TEST_F(ControlsTest, RaisedBevelReachesThePanelsEdgesWhenScaled) {
     panel->SetBevelOuter(TBevelCut::bvRaised);
     panel->SetCaption("");
-    QPixmap pixmap(panel->Widget()->size() * 2);
+    QPixmap pixmap(QtWidget(*panel)->size() * 2);
     pixmap.setDevicePixelRatio(2);
-    panel->Widget()->render(&pixmap);
+    QtWidget(*panel)->render(&pixmap);
     const QImage image = pixmap.toImage();
-    const QPalette& colours = panel->Widget()->palette();
+    const QPalette& colours = QtWidget(*panel)->palette();
     const QRgb light = colours.light().color().rgb(), dark = colours.dark().color().rgb();
     const int right = image.width() - 1, bottom = image.height() - 1, middle = image.height() / 2;
     for (int inset : {0, 1}) {
@@ -198,7 +199,7 @@ TEST_F(ControlsTest, RightAlignedCaptionKeepsItsTrailingBlanks) {
     panel->SetCaption("Nipple hossz:");
     const int flush = RightmostInk(*panel);
     panel->SetCaption("Nipple hossz:  ");
-    const int blank = QFontMetrics(panel->Widget()->font()).horizontalAdvance(' ');
+    const int blank = QFontMetrics(QtWidget(*panel)->font()).horizontalAdvance(' ');
     EXPECT_GE(flush, 140 - 3);
     EXPECT_NEAR(RightmostInk(*panel), flush - 2 * blank, 1);
 }

@@ -8,6 +8,7 @@
 #include <QtTest/QTest>
 
 #include "platform/vcl/application.h"
+#include "platform/vcl/qt/native_control.h"
 #include "tests/support/report_recorder.h"
 
 namespace {
@@ -47,12 +48,12 @@ TEST(LoadLayout, BuildsEveryRowWithoutRunningAHandler) {
     EXPECT_EQ(form.changes, 0);
     EXPECT_EQ(form.A->Text(), "1");
     EXPECT_EQ(form.Label->Caption(), "label");
-    EXPECT_EQ(form.Label->Widget()->font().pixelSize(), 16);
+    EXPECT_EQ(QtWidget(*form.Label)->font().pixelSize(), 16);
     EXPECT_EQ(form.Label->Alignment(), TAlignment::taRightJustify);
     EXPECT_EQ(form.Label->BevelOuter(), TBevelCut::bvRaised);
     EXPECT_FALSE(form.B->Enabled());
     EXPECT_TRUE(form.Box->Checked());
-    EXPECT_EQ(form.B->Widget()->geometry(), QRect(10, 40, 50, 20));
+    EXPECT_EQ(QtWidget(*form.B)->geometry(), QRect(10, 40, 50, 20));
     // Bound afterwards: a change now runs the handler.
     form.A->SetText("3");
     form.B->SetText("4");
@@ -62,27 +63,27 @@ TEST(LoadLayout, BuildsEveryRowWithoutRunningAHandler) {
 TEST(LoadLayout, CreationOrderIsStackingOrder) {
     SampleForm form(nullptr);
     std::vector<QObject*> widgets;
-    for (QObject* child : form.Widget()->children()) {
+    for (QObject* child : QtWidget(form)->children()) {
         if (child->isWidgetType()) widgets.push_back(child);
     }
-    EXPECT_EQ(widgets, (std::vector<QObject*>{form.A->Widget(), form.Label->Widget(),
-                                              form.B->Widget(), form.Box->Widget()}));
+    EXPECT_EQ(widgets, (std::vector<QObject*>{QtWidget(*form.A), QtWidget(*form.Label),
+                                              QtWidget(*form.B), QtWidget(*form.Box)}));
 }
 
 TEST(LoadLayout, TabStopsFollowTabOrderSkippingDisabledOnes) {
     SampleForm form(nullptr);
     form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(QtWidget(form)));
     // B is first in tab order but disabled, so the focus starts in Box.
-    EXPECT_EQ(QApplication::focusWidget(), form.Box->Widget());
+    EXPECT_EQ(QApplication::focusWidget(), QtWidget(*form.Box));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form.A->Widget());
+    EXPECT_EQ(QApplication::focusWidget(), QtWidget(*form.A));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form.Box->Widget());
+    EXPECT_EQ(QApplication::focusWidget(), QtWidget(*form.Box));
     form.B->SetEnabled(true);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), form.B->Widget());
-    EXPECT_EQ(form.Label->Widget()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(QApplication::focusWidget(), QtWidget(*form.B));
+    EXPECT_EQ(QtWidget(*form.Label)->focusPolicy(), Qt::NoFocus);
 }
 
 // A form whose construction fails half-way.

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tarvelo developers
 // SPDX-License-Identifier: MIT
-#include <gtest/gtest.h>
+#include "platform/vcl/title.h"
 
-#include "platform/vcl/application.h"
+#include <gtest/gtest.h>
 
 namespace {
 
