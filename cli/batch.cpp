@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "cli/batch.h"
 
+#include <cerrno>
 #include <vector>
 
+#include "cli/checked_stream.h"
 #include "cli/wheel_calculation.h"
 #include "core/read_member.h"
 #include "core/spoke_lengths.h"
@@ -81,12 +83,16 @@ bool RunBatch(std::FILE* input, std::FILE* output) {
         allComputed &= AppendBatchLine(line, ++lineNumber, out, memory);
         out += '\n';
         if (out.size() >= kChunk) {
-            std::fwrite(out.data(), 1, out.size(), output);
+            WriteAll(output, out);
             out.clear();
         }
     };
 
-    for (std::size_t got; (got = std::fread(chunk.data(), 1, chunk.size(), input)) > 0;) {
+    for (;;) {
+        errno = 0;
+        const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), input);
+        const bool readFailed = std::ferror(input) != 0;
+        const int readError = errno;
         std::string_view data(chunk.data(), got);
         for (std::size_t newline; (newline = data.find('\n')) != std::string_view::npos;) {
             if (pending.empty()) {
@@ -98,11 +104,18 @@ bool RunBatch(std::FILE* input, std::FILE* output) {
             }
             data.remove_prefix(newline + 1);
         }
+        if (readFailed) {
+            // The lines read whole keep their results; the one cut off gets none.
+            WriteAll(output, out);
+            Flush(output);
+            throw StreamError("read error", readError);
+        }
+        if (got == 0) break;
         pending.append(data);
     }
     if (!pending.empty()) emit(pending);
-    std::fwrite(out.data(), 1, out.size(), output);
-    std::fflush(output);
+    WriteAll(output, out);
+    Flush(output);
     return allComputed;
 }
 

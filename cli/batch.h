@@ -19,7 +19,9 @@ bool AppendBatchLine(std::string_view line, unsigned long long lineNumber, std::
 
 // Runs AppendBatchLine over every line of input, a last line without newline
 // included, writing one output line each. Memory does not grow with the number
-// of lines. Returns whether every line computed.
+// of lines. Returns whether every line computed. Raises a StreamError when
+// input cannot be read (after writing the results of the lines read whole)
+// or output cannot be written, at once, without reading further.
 bool RunBatch(std::FILE* input, std::FILE* output);
 
 }  // namespace cli

@@ -94,7 +94,8 @@ const char* const kUsage =
     "It prints LEFT;RIGHT or 'error: MESSAGE' for each line.\n"
     "\n"
     "Exit status: 0 when everything computed, 1 when an input or a computation\n"
-    "failed (the message goes to standard error, or in batch mode to its line),\n"
+    "failed (the message goes to standard error, or in batch mode to its line)\n"
+    "or when standard output could not be written or standard input read,\n"
     "2 for a usage error.\n";
 
 std::variant<CommandLine, UsageError> ParseCommandLine(

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: MIT
 // tarvelo-calc: the spoke length calculator for scripts and batches.
 #include <cstdio>
+#include <optional>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "cli/batch.h"
+#include "cli/checked_stream.h"
 #include "cli/command_line.h"
 #include "cli/wheel_calculation.h"
 #include "platform/rtl/decimal_separator.h"
@@ -14,21 +16,42 @@
 
 namespace {
 
+constexpr int kFailureStatus = 1;
 constexpr int kUsageStatus = 2;
 
-int Compute(const cli::CommandLine& commandLine) {
+// Both lengths, or nothing after the error's report on standard error.
+std::optional<cli::SpokeLengthTexts> Compute(const cli::CommandLine& commandLine) {
     cli::WheelTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = commandLine.texts[i];
     try {
-        const cli::SpokeLengthTexts lengths = cli::CalculateFromTexts(texts);
-        std::printf("%s %s\n", lengths.left.c_str(), lengths.right.c_str());
-        return 0;
+        return cli::CalculateFromTexts(texts);
     } catch (...) {
         WithCurrentError([](const Exception& error) {
             std::fprintf(stderr, "%s\n", ReportText(error.Message()).c_str());
         });
-        return 1;
+        return std::nullopt;
     }
+}
+
+// Writes what the command line asks for to standard output; returns the exit status.
+int Run(const cli::CommandLine& commandLine) {
+    switch (commandLine.mode) {
+        case cli::Mode::Help:
+            cli::WriteAll(stdout, cli::kUsage);
+            return 0;
+        case cli::Mode::Version:
+            cli::WriteAll(stdout, cli::kVersionText);
+            return 0;
+        case cli::Mode::Batch:
+            return cli::RunBatch(stdin, stdout) ? 0 : kFailureStatus;
+        case cli::Mode::Single:
+            if (const auto lengths = Compute(commandLine)) {
+                cli::WriteAll(stdout, lengths->left + ' ' + lengths->right + '\n');
+                return 0;
+            }
+            return kFailureStatus;
+    }
+    return kUsageStatus;
 }
 
 }  // namespace
@@ -41,20 +64,15 @@ int main(int argc, char** argv) {
                      error->what.c_str());
         return kUsageStatus;
     }
-    const auto& commandLine = std::get<cli::CommandLine>(parsed);
     // Texts use the window's decimal comma.
     DecimalSeparator = ',';
-    switch (commandLine.mode) {
-        case cli::Mode::Help:
-            std::fputs(cli::kUsage, stdout);
-            return 0;
-        case cli::Mode::Version:
-            std::fputs(cli::kVersionText, stdout);
-            return 0;
-        case cli::Mode::Batch:
-            return cli::RunBatch(stdin, stdout) ? 0 : 1;
-        case cli::Mode::Single:
-            return Compute(commandLine);
+    try {
+        const int status = Run(std::get<cli::CommandLine>(parsed));
+        // Results still in the buffer are lost unless this succeeds.
+        cli::CloseOutput(stdout);
+        return status;
+    } catch (const cli::StreamError& error) {
+        std::fprintf(stderr, "tarvelo-calc: %s\n", error.what());
+        return kFailureStatus;
     }
-    return kUsageStatus;
 }

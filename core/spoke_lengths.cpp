@@ -145,7 +145,7 @@ LengthTenths CalculateLengthTenths(const WheelParameters& wheel, LacingMemory& m
 // the 15th digit; the finer step just below a power of ten included). So k/10
 // is the one nearest to v, and the general format writes its digits with
 // trailing zeros dropped: the text written here. The tests compare both over
-// millions of counts.
+// millions of counts, bench/length_text_exhaustive over all of them.
 char* WriteLengthText(int32_t tenths, char* out) {
     const auto count = static_cast<uint32_t>(tenths);
     out = std::to_chars(out, out + 10, count / 10).ptr;

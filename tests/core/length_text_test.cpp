@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/spoke_lengths.h"
-#include "platform/rtl/float_to_str.h"
+#include "tests/support/general_length_text.h"
 #include "tests/support/scoped_decimal_separator.h"
 
 namespace {
@@ -26,10 +26,7 @@ std::string Written(int32_t tenths) {
     return std::string(text, core::WriteLengthText(tenths, text));
 }
 
-// The result text as the computation's last two steps define it.
-std::string General(int32_t tenths) {
-    return FloatToStr(static_cast<double>(tenths * static_cast<long double>(0.1)));
-}
+using test_support::GeneralLengthText;
 
 TEST_F(LengthText, ExamplesOfTheResultText) {
     EXPECT_EQ(Written(2798), "279,8");
@@ -44,16 +41,17 @@ TEST_F(LengthText, ExamplesOfTheResultText) {
 
 TEST_F(LengthText, SameAsTheGeneralFormat) {
     // Every count up to a kilometre of spoke.
-    for (int32_t k = 0; k < 10000000; ++k) ASSERT_EQ(Written(k), General(k)) << k;
+    for (int32_t k = 0; k < 10000000; ++k) ASSERT_EQ(Written(k), GeneralLengthText(k)) << k;
     // Around every power of ten, where the digit count changes.
     for (int64_t power = 10; power <= 1000000000; power *= 10) {
         for (int64_t k = std::max<int64_t>(0, power - 1000); k <= power + 1000; ++k) {
-            ASSERT_EQ(Written(static_cast<int32_t>(k)), General(static_cast<int32_t>(k))) << k;
+            ASSERT_EQ(Written(static_cast<int32_t>(k)), GeneralLengthText(static_cast<int32_t>(k)))
+                << k;
         }
     }
     // The top of the range.
     for (int32_t k = 2147483647; k > 2147483647 - 100000; --k) {
-        ASSERT_EQ(Written(k), General(k)) << k;
+        ASSERT_EQ(Written(k), GeneralLengthText(k)) << k;
     }
     constexpr unsigned kSeed = 2798;
     std::printf("random counts from seed %u\n", kSeed);
@@ -61,7 +59,7 @@ TEST_F(LengthText, SameAsTheGeneralFormat) {
     std::uniform_int_distribution<int32_t> anyCount(0, 2147483647);
     for (int i = 0; i < 1000000; ++i) {
         const int32_t k = anyCount(random);
-        ASSERT_EQ(Written(k), General(k)) << "seed " << kSeed << ": " << k;
+        ASSERT_EQ(Written(k), GeneralLengthText(k)) << "seed " << kSeed << ": " << k;
     }
 }
 

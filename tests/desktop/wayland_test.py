@@ -9,11 +9,14 @@ firing the same change as a typed key. Keys typed on the X display reach the
 nested compositor's seat, which sends them to Tarvelo as a keyboard would."""
 import os
 import signal
+import subprocess
 import unittest
+from unittest import mock
 
 import pyatspi
 
-from desktop_session import EXECUTABLE, TIMEOUT, AccessibleProgram, wait_for, xdotool
+from desktop_session import (EXECUTABLE, TIMEOUT, AccessibleProgram, wait_for, wait_for_compositor,
+                             xdotool)
 
 # The X display that the compositor's window is on, when it has one.
 WESTON_X_DISPLAY = os.environ.get("TARVELO_WESTON_X_DISPLAY")
@@ -65,3 +68,31 @@ class WaylandTest(unittest.TestCase):
     def test_sigterm_ends_with_exit_code_zero(self):
         self.program.process.send_signal(signal.SIGTERM)
         self.assertEqual(self.program.process.wait(timeout=TIMEOUT), 0)
+
+@unittest.skipUnless(os.environ.get("WAYLAND_DISPLAY"), "needs run_wayland_tests' session")
+@unittest.skipIf(WESTON_X_DISPLAY, "a headless compositor of its own is enough, once")
+class CompositorLossTest(unittest.TestCase):
+    """Qt's Wayland platform ends the program with _exit(1) when the
+    compositor goes away, before any exit handler could change that: the
+    status that the manual page gives."""
+
+    def test_losing_the_compositor_ends_with_exit_code_one(self):
+        name = "tarvelo-compositor-loss"
+        weston = subprocess.Popen(
+            ["weston", "--backend=headless-backend.so", "--use-pixman", "--width=1280",
+             "--height=1024", "--socket=" + name, "--no-config", "--idle-time=0"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            with mock.patch.dict(os.environ, WAYLAND_DISPLAY=name):
+                wait_for_compositor()
+                program = AccessibleProgram(EXECUTABLE)
+            try:
+                weston.terminate()
+                weston.wait(timeout=TIMEOUT)
+                self.assertEqual(program.process.wait(timeout=TIMEOUT), 1)
+            finally:
+                program.stop()
+        finally:
+            if weston.poll() is None:
+                weston.kill()
+                weston.wait()

@@ -14,6 +14,19 @@
 #include <string_view>
 
 #include "platform/vcl/centre.h"
+#include "platform/vcl/display_loss.h"
+
+// AddressSanitizer's leak check runs at exit, which _exit skips.
+#if defined(__SANITIZE_ADDRESS__)
+#define TARVELO_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARVELO_LEAK_CHECK 1
+#endif
+#endif
+#ifdef TARVELO_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
 
 // Last: Xlib's macros (Bool, Status) clash with Qt's headers.
 #include <X11/Xlib.h>
@@ -31,12 +44,25 @@ xcb_connection_t* Connection() {
 int LeaveIOErrorToXcb(Display*) { return 0; }
 void KeepRunningForXcb(Display*, void*) {}
 
-// Qt reacts to a broken connection by calling exit(1); this runs inside it.
-void ExitWithZeroIfDisplayLost() {
+// Qt reacts to a broken connection by calling exit(1); this runs inside any
+// exit, with its status. _exit skips what exit would still do after this
+// handler: the exit handlers registered before it (those of Qt and of the
+// libraries it loaded), the destructors of static objects, the flushing of
+// stdio's buffers and, in sanitizer builds, LeakSanitizer's check. That is
+// safe because the program keeps no data and writes no files: its only
+// output, standard output and error, is flushed here, the leak check is run
+// here, and what is left would only free memory and close connections, which
+// the system does as the process ends, one of them to a server that is gone.
+void ExitWithZeroIfDisplayLost(int status, void*) {
     xcb_connection_t* connection = Connection();
-    if (!connection || !xcb_connection_has_error(connection)) return;
+    if (!connection) return;
+    const int exitStatus = ExitStatusOnDisplayLoss(status, xcb_connection_has_error(connection));
+    if (exitStatus == status) return;
     std::fflush(nullptr);
-    _exit(0);
+#ifdef TARVELO_LEAK_CHECK
+    __lsan_do_leak_check();  // ends the program with the sanitizer's status on a leak
+#endif
+    _exit(exitStatus);
 }
 
 template <class Reply>
@@ -80,7 +106,8 @@ void ExitWithZeroOnDisplayLoss() {
         XSetIOErrorHandler(LeaveIOErrorToXcb);
         XSetIOErrorExitHandler(display, KeepRunningForXcb, nullptr);
     }
-    static const bool registered = std::atexit(ExitWithZeroIfDisplayLost) == 0;
+    // glibc's on_exit, unlike atexit, hands the handler the exit status.
+    static const bool registered = on_exit(ExitWithZeroIfDisplayLost, nullptr) == 0;
     (void)registered;
 }
 

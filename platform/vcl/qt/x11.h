@@ -8,7 +8,8 @@ class QWidget;
 
 // Qt ends the program with exit code 1 when its connection to the X server
 // breaks, as when the session ends; from now on such an end has exit code 0,
-// and Qt's one line about it is all that reaches standard error.
+// and Qt's one line about it is all that reaches standard error. Any other
+// exit status, and an exit after any other connection error, stays as it is.
 void ExitWithZeroOnDisplayLoss();
 
 // Gives a created top-level window an empty title, which Qt would replace by

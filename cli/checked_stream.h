@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
+// Reading and writing the standard streams so that no failure goes unseen: a
+// result that never reached its file must not end with a status of success.
+#pragma once
+
+#include <cstdio>
+#include <stdexcept>
+#include <string_view>
+
+namespace cli {
+
+// A stream that failed, with what failed and why, as one line:
+// "write error: No space left on device", "read error: Is a directory".
+class StreamError : public std::runtime_error {
+  public:
+    // what is "read error" or "write error"; error is the C library's errno.
+    StreamError(const char* what, int error);
+};
+
+// Writes all of text to stream, or raises a StreamError "write error".
+void WriteAll(std::FILE* stream, std::string_view text);
+
+// Flushes stream, or raises a StreamError "write error" when what was written
+// to it did not all reach its file.
+void Flush(std::FILE* stream);
+
+// Flushes and closes stream, or raises a StreamError "write error" when what
+// was written to it did not all reach its file. A stream whose descriptor was
+// already closed when the program started (as with >&-) is an error only when
+// something was written to it, as with the other tools of the system.
+void CloseOutput(std::FILE* stream);
+
+}  // namespace cli
