@@ -68,8 +68,18 @@ class Orca:
         self.reader.start()
         self.heard = 0
         deadline = time.monotonic() + 300
+        # An Orca that ends at once while no other runs has another reason,
+        # which a new start meets again: a few such ends are a failure.
+        failed_starts = 0
         while not self._started(deadline):
-            pass
+            failed_starts += 0 if _other_orcas() else 1
+            if failed_starts == 3 or time.monotonic() > deadline:
+                output = open(self.output).read().strip().splitlines()[-5:]
+                message = ("Orca ended at once %d times, last with status %d; its last output: "
+                           "%r; its last log lines: %r" % (failed_starts, self.process.returncode,
+                                                           output, self.lines[-5:]))
+                self.stop()
+                raise AssertionError(message)
 
     def _started(self, deadline):
         """Starts Orca once no other Orca of this user runs. Orca will not run
@@ -77,10 +87,12 @@ class Orca:
         when one got in first, and then this answers False."""
         wait_for(lambda: not _other_orcas(), "the other Orca of this user to end (Orca "
                  "runs once a user)", max(0.1, deadline - time.monotonic()))
-        self.process = subprocess.Popen(
-            ["orca", "--debug-file", os.ttyname(self.terminal),
-             "-u", os.path.join(self.folder, "prefs")],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.output = os.path.join(self.folder, "output")
+        with open(self.output, "w") as output:
+            self.process = subprocess.Popen(
+                ["orca", "--debug-file", os.ttyname(self.terminal),
+                 "-u", os.path.join(self.folder, "prefs")],
+                stdout=output, stderr=subprocess.STDOUT)
         try:
             wait_for(lambda: self.process.poll() is not None or self._next("Screen reader on"),
                      "Orca to start", timeout=60)
