@@ -18,7 +18,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # One self-contained .exe each: libstdc++, libgcc and winpthread linked in.
+# Release programs go out without their symbols, a third of their size.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT -s)
 
 # ctest and gtest_discover_tests start the test programs through Wine.
 find_program(TARVELO_WINE wine REQUIRED)
