@@ -14,12 +14,20 @@ import pathlib
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "cli" / "windows"))
 import wine_program  # noqa: E402
 
-wine_program.ensure_wine_prefix()
 msi, wxs, stage, with_window = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4] == "1"
+if with_window and not os.environ.get("TARVELO_MSI_TEST_DISPLAY"):
+    # Wine's windows go to the display that the prefix's desktop started on:
+    # the window program needs a prefix of its own, booted on a virtual display.
+    environment = dict(os.environ, TARVELO_MSI_TEST_DISPLAY="1")
+    environment.pop("WINEPREFIX", None)
+    os.execvpe("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24",
+                            wine_program.WITH_WINE_PREFIX, sys.executable] + sys.argv, environment)
+wine_program.ensure_wine_prefix()
 drive = pathlib.Path(os.environ["WINEPREFIX"]) / "drive_c"
 folder = drive / "Program Files" / "Tarvelo"
 # Windows puts a per-machine shortcut into the common Start menu; Wine 8's msi
@@ -58,19 +66,22 @@ def installed_files():
     return sorted(p.name for p in folder.iterdir()) if folder.exists() else []
 
 
-def window_opens():
-    """Tarvelo.exe opens its window on a virtual display within the deadline."""
-    script = f"""
-        wine '{folder / "Tarvelo.exe"}' & program=$!
-        for _ in $(seq 600); do
-            xdotool search --name '^{CAPTION}$' >/dev/null && {{ kill $program; exit 0; }}
-            sleep 0.1
-        done
-        kill $program; exit 1"""
-    done = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", "bash", "-c", script],
-                          timeout=180)
-    wine_program.run("wineserver", ["-k"])  # the window program does not end on SIGTERM to wine
-    return done.returncode == 0
+def window_opens(deadline=120):
+    """Tarvelo.exe opens its window within the deadline (seconds); it is then ended."""
+    program = subprocess.Popen(["wine", str(folder / "Tarvelo.exe")])
+    try:
+        end = time.monotonic() + deadline
+        while time.monotonic() < end:
+            found = subprocess.run(["xdotool", "search", "--name", f"^{CAPTION}$"],
+                                   capture_output=True)
+            if found.returncode == 0:
+                return True
+            time.sleep(0.2)  # a poll interval, bounded by the deadline
+        print(f"no window '{CAPTION}' within {deadline} s")
+        return False
+    finally:
+        program.kill()
+        program.wait(timeout=60)
 
 
 properties = subprocess.run(["msiinfo", "export", msi, "Property"], check=True,
