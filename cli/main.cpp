@@ -3,6 +3,7 @@
 // tarvelo-calc: the spoke length calculator for scripts and batches.
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "cli/batch.h"
 #include "cli/checked_stream.h"
 #include "cli/command_line.h"
+#include "cli/console.h"
 #include "cli/wheel_calculation.h"
 #include "platform/rtl/decimal_separator.h"
 #include "platform/rtl/exceptions.h"
@@ -57,7 +59,8 @@ int Run(const cli::CommandLine& commandLine) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const std::vector<std::string> texts = cli::StartConsoleProgram(argc, argv);
+    const std::vector<std::string_view> arguments(texts.begin(), texts.end());
     const auto parsed = cli::ParseCommandLine(arguments);
     if (const auto* error = std::get_if<cli::UsageError>(&parsed)) {
         std::fprintf(stderr, "tarvelo-calc: %s\nTry 'tarvelo-calc --help' for more information.\n",
