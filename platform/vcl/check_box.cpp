@@ -27,7 +27,7 @@ class CheckBoxStyle : public QProxyStyle {
 // Takes the focus from the left button only, the one that toggles.
 class CheckBoxWidget : public QCheckBox {
   public:
-    CheckBoxWidget() {
+    explicit CheckBoxWidget(QWidget* parent) : QCheckBox(parent) {
         auto* style = new CheckBoxStyle(QApplication::style()->name());
         style->setParent(this);
         setStyle(style);
@@ -42,7 +42,8 @@ class CheckBoxWidget : public QCheckBox {
 
 }  // namespace
 
-TCheckBox::TCheckBox(TComponent* owner) : TControl(owner, new CheckBoxWidget, true) {
+TCheckBox::TCheckBox(TComponent* owner)
+    : TControl(owner, new CheckBoxWidget(ParentWidgetOf(owner)), true) {
     // Qt gives a click-focus widget the focus on any button, before it sees the press.
     Widget()->setFocusPolicy(Qt::TabFocus);
     // clicked comes from the user only; setChecked does not emit it.

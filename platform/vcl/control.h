@@ -37,6 +37,10 @@ class TControl : public TComponent {
   protected:
     // The widget becomes a child of the owner's widget when the owner is a control.
     TControl(TComponent* owner, QWidget* widget, bool tabStop);
+    // The widget that a control of the owner lives in, if any. A widget made
+    // with it as its parent starts with the window's font and style, and is
+    // not laid out once more for Qt's default font when it is moved there.
+    static QWidget* ParentWidgetOf(TComponent* owner);
 
   private:
     QPointer<QWidget> widget_;

@@ -12,7 +12,7 @@
 // window that was left is not entering again.
 class EditWidget : public QLineEdit {
   public:
-    explicit EditWidget(TEdit& edit) : edit_(edit) {
+    EditWidget(TEdit& edit, QWidget* parent) : QLineEdit(parent), edit_(edit) {
         // No length limit: QLineEdit's default would cut pasted texts at 32767.
         setMaxLength(std::numeric_limits<int>::max());
         connect(this, &QLineEdit::textChanged,
@@ -39,7 +39,8 @@ class EditWidget : public QLineEdit {
     bool entered_ = false;
 };
 
-TEdit::TEdit(TComponent* owner) : TControl(owner, new EditWidget(*this), true) {}
+TEdit::TEdit(TComponent* owner)
+    : TControl(owner, new EditWidget(*this, ParentWidgetOf(owner)), true) {}
 
 std::string TEdit::Text() const { return static_cast<QLineEdit*>(Widget())->text().toStdString(); }
 

@@ -11,7 +11,7 @@
 // Screen readers read it as a label whose name is its caption.
 class PanelWidget : public QWidget, public AccessibleStaticText {
   public:
-    explicit PanelWidget(TPanel& panel) : panel_(panel) {
+    PanelWidget(TPanel& panel, QWidget* parent) : QWidget(parent), panel_(panel) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAutoFillBackground(false);
     }
@@ -53,7 +53,8 @@ class PanelWidget : public QWidget, public AccessibleStaticText {
     TPanel& panel_;
 };
 
-TPanel::TPanel(TComponent* owner) : TControl(owner, new PanelWidget(*this), false) {}
+TPanel::TPanel(TComponent* owner)
+    : TControl(owner, new PanelWidget(*this, ParentWidgetOf(owner)), false) {}
 
 void TPanel::SetCaption(const std::string& caption) {
     if (caption == caption_) return;
