@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tarvelo developers
 // SPDX-License-Identifier: MIT
 /* Starts a program and reports the milliseconds until its first top-level
- * window is mapped and drawn into, then ends it with SIGTERM and reports its
- * peak resident memory in kilobytes and the processor time it took. Drawn
+ * window is mapped and drawn into, then kills it and reports its peak
+ * resident memory in kilobytes and the processor time it took (killed, so
+ * that the time is the start-up's, without a program's orderly exit). Drawn
  * means the first damage after which the window holds more than one colour:
  * the X server's own clearing at the map is damage too, of one colour.
  * Usage: map_timer PROGRAM [ARGUMENTS...]   (on a display without a window
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
             if (has_drawing(display, window)) drawn = arrived;
         }
     }
-    kill(child, SIGTERM);
+    kill(child, SIGKILL);
     int status;
     struct rusage usage;
     wait4(child, &status, 0, &usage);

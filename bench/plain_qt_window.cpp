@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: MIT
 // What Tarvelo's start-up is measured against: a plain Qt 6 program that
 // shows the same 36 widgets (11 line edits, 24 labels, 1 check box) at the
-// window's places, sizes, texts and fonts, with Qt's defaults for everything
-// else and no logic. The two results are written in as texts.
+// window's places, sizes, texts and fonts, centred on the screen as Tarvelo's
+// window is (so that the pointer is over the same widget, whose cursor Qt
+// then loads), with Qt's defaults for everything else and no logic. The two
+// results are written in as texts.
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QWidget>
 
 namespace {
@@ -115,6 +118,7 @@ int main(int argc, char** argv) {
         widget->setGeometry(row.left, row.top, row.width, row.height);
         widget->setFont(FontOf(row.font));
     }
+    window.move(window.screen()->geometry().center() - window.rect().center());
     window.show();
     return application.exec();
 }
