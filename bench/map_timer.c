@@ -1,11 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Tarvelo developers
 // SPDX-License-Identifier: MIT
 /* Starts a program and reports the milliseconds until its first top-level
- * window is mapped and drawn into (its first damage after mapping), then ends
- * it with SIGTERM and reports its peak resident memory in kilobytes.
+ * window is mapped and drawn into, then kills it and reports its peak
+ * resident memory in kilobytes and the processor time it took (killed, so
+ * that the time is the start-up's, without a program's orderly exit). Drawn
+ * means the first damage after which the window holds more than one colour:
+ * the X server's own clearing at the map is damage too, of one colour.
  * Usage: map_timer PROGRAM [ARGUMENTS...]   (on a display without a window
  * manager, so that top-level windows are children of the root). */
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
 #include <signal.h>
 #include <stdio.h>
@@ -19,6 +23,25 @@ static double now_ms(void) {
     struct timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Whether the window holds more than one colour: anything drawn into a
+// cleared window, text or a frame, makes it so.
+static int has_drawing(Display* display, Window window) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes)) return 0;
+    XImage* image =
+        XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (!image) return 0;
+    const unsigned long first = XGetPixel(image, 0, 0);
+    int drawn = 0;
+    for (int y = 0; y < attributes.height && !drawn; ++y) {
+        for (int x = 0; x < attributes.width && !drawn; ++x) {
+            drawn = XGetPixel(image, x, y) != first;
+        }
+    }
+    XDestroyImage(image);
+    return drawn;
 }
 
 int main(int argc, char** argv) {
@@ -46,17 +69,23 @@ int main(int argc, char** argv) {
         _exit(127);
     }
     double drawn = -1;
+    Window window = None;
+    Damage damage = None;
     while (drawn < 0) {
         XEvent event;
         XNextEvent(display, &event);
-        if (event.type == MapNotify && event.xmap.override_redirect == False) {
-            XDamageCreate(display, event.xmap.window, XDamageReportNonEmpty);
+        if (event.type == MapNotify && event.xmap.override_redirect == False && window == None) {
+            window = event.xmap.window;
+            damage = XDamageCreate(display, window, XDamageReportNonEmpty);
             XSync(display, False);
         } else if (event.type == damageEvent + XDamageNotify) {
-            drawn = now_ms() - start;
+            // The time the damage arrived, not the time the look at it took.
+            const double arrived = now_ms() - start;
+            XDamageSubtract(display, damage, None, None);
+            if (has_drawing(display, window)) drawn = arrived;
         }
     }
-    kill(child, SIGTERM);
+    kill(child, SIGKILL);
     int status;
     struct rusage usage;
     wait4(child, &status, 0, &usage);

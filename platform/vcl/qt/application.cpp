@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QImageReader>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
@@ -96,8 +97,11 @@ TApplication::TApplication(const char* programName) : TComponent(nullptr) {
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arimo", "DejaVu Sans"});
 
     // The program's icon, built into the executable as resource MAINICON.
-    // Naming the format spares probing every image plugin on the way.
-    QApplication::setWindowIcon(QIcon(QPixmap(":/MAINICON", "PNG")));
+    // Named as PNG and not detected, so that Qt's own PNG reader takes it
+    // without loading every image plugin to ask whether it reads PNG too.
+    QImageReader icon(QStringLiteral(":/MAINICON"), "PNG");
+    icon.setAutoDetectImageFormat(false);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
     title_ = TitleFromExecutablePath(QCoreApplication::applicationFilePath().toStdString());
     DecimalSeparator = DecimalSeparatorOf(QLocale::system());
     ShowMessageBox = ShowQtMessageBox;

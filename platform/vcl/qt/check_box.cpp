@@ -28,7 +28,7 @@ class CheckBoxStyle : public QProxyStyle {
 // Takes the focus from the left button only, the one that toggles.
 class CheckBoxWidget : public QCheckBox {
   public:
-    CheckBoxWidget() {
+    explicit CheckBoxWidget(QWidget* parent) : QCheckBox(parent) {
         auto* style = new CheckBoxStyle(QApplication::style()->name());
         style->setParent(this);
         setStyle(style);
@@ -46,7 +46,8 @@ QCheckBox* Box(const TCheckBox& checkBox) { return static_cast<QCheckBox*>(QtWid
 }  // namespace
 
 TCheckBox::TCheckBox(TComponent* owner)
-    : TControl(owner, std::make_unique<TNativeControl>(new CheckBoxWidget), true) {
+    : TControl(owner, std::make_unique<TNativeControl>(new CheckBoxWidget(ParentWidgetOf(owner))),
+               true) {
     // Qt gives a click-focus widget the focus on any button, before it sees the press.
     QtWidget(*this)->setFocusPolicy(Qt::TabFocus);
     // clicked comes from the user only; setChecked does not emit it.

@@ -15,7 +15,7 @@ namespace {
 // window that was left is not entering again.
 class EditWidget : public QLineEdit {
   public:
-    explicit EditWidget(TEdit& edit) : edit_(edit) {
+    EditWidget(TEdit& edit, QWidget* parent) : QLineEdit(parent), edit_(edit) {
         // No length limit: QLineEdit's default would cut pasted texts at 32767.
         setMaxLength(std::numeric_limits<int>::max());
         connect(this, &QLineEdit::textChanged,
@@ -47,7 +47,9 @@ QLineEdit* Line(const TEdit& edit) { return static_cast<QLineEdit*>(QtWidget(edi
 }  // namespace
 
 TEdit::TEdit(TComponent* owner)
-    : TControl(owner, std::make_unique<TNativeControl>(new EditWidget(*this)), true) {}
+    : TControl(owner,
+               std::make_unique<TNativeControl>(new EditWidget(*this, ParentWidgetOf(owner))),
+               true) {}
 
 std::string TEdit::Text() const { return Line(*this)->text().toStdString(); }
 

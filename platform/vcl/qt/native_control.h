@@ -25,5 +25,13 @@ class TNativeControl {
 
 inline QWidget* QtWidget(const TControl& control) { return control.Native().Widget(); }
 
+// The widget that a control of the owner lives in, if any. A widget made with
+// it as its parent starts with the window's font and style, and is not laid
+// out once more for Qt's default font when it is moved there.
+inline QWidget* ParentWidgetOf(TComponent* owner) {
+    auto* parent = dynamic_cast<TControl*>(owner);
+    return parent ? QtWidget(*parent) : nullptr;
+}
+
 // The Qt font for a layout font.
 QFont ToQFont(const TFont& font);

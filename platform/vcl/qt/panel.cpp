@@ -8,7 +8,7 @@
 #include "platform/vcl/qt/native_control.h"
 #include "platform/vcl/qt/panel_widget.h"
 
-PanelWidget::PanelWidget(TPanel& panel) : panel_(panel) {
+PanelWidget::PanelWidget(TPanel& panel, QWidget* parent) : QWidget(parent), panel_(panel) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
 }
@@ -44,7 +44,9 @@ void PanelWidget::paintEvent(QPaintEvent*) {
 }
 
 TPanel::TPanel(TComponent* owner)
-    : TControl(owner, std::make_unique<TNativeControl>(new PanelWidget(*this)), false) {}
+    : TControl(owner,
+               std::make_unique<TNativeControl>(new PanelWidget(*this, ParentWidgetOf(owner))),
+               false) {}
 
 void TPanel::NativeCaptionChanged() {
     QWidget* widget = QtWidget(*this);

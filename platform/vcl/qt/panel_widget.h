@@ -12,7 +12,7 @@ class TPanel;
 
 class PanelWidget : public QWidget {
   public:
-    explicit PanelWidget(TPanel& panel);
+    PanelWidget(TPanel& panel, QWidget* parent);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
