@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "platform/vcl/centre.h"
-#include "platform/vcl/display_loss.h"
+#include "platform/vcl/qt/display_loss.h"
 
 // AddressSanitizer's leak check runs at exit, which _exit skips.
 #if defined(__SANITIZE_ADDRESS__)

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tarvelo developers
 // SPDX-License-Identifier: MIT
-#include "platform/vcl/display_loss.h"
+#include "platform/vcl/qt/display_loss.h"
 
 #include <gtest/gtest.h>
 
