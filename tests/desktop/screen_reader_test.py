@@ -192,22 +192,25 @@ class ScreenReaderTest(unittest.TestCase):
 
     def test_quick_changes_are_each_heard_once_the_newer_last(self):
         """Orca reads a notification when it comes to its event, often after
-        the next change. Each change must still be heard with its own lengths;
-        the program may fold changes that reach it together into one."""
+        the next change has been announced; each change must still be heard
+        with its own lengths, once."""
         self.tab_through(SYMMETRIC_STOPS[:2])
         before = len(self.orca.phrases())
-        xdotool("type", "--delay", "20", "20")
-        self.orca.wait_to_say("278,2")
+        xdotool("type", "2")
+        # The program has told of the first change once its result is there.
+        wait_for(lambda: self.program.results() == ["277,5", "277,5"], "the lengths for W 2")
+        xdotool("type", "0")
         # Orca takes events in order: once it names the next stop, it has
         # spoken every notification of the typing.
+        self.orca.wait_to_say("278,2")
         xdotool("key", "Tab")
         self.orca.wait_to_say(SYMMETRIC_STOPS[2])
         lengths = "notification Küllők számolt hossza, bal: %s mm; " \
                   "Küllők számolt hossza, jobb: %s mm."
-        older, newer = lengths % ("277,5", "277,5"), lengths % ("278,2", "278,2")
         notifications = [phrase for phrase in self.orca.phrases()[before:]
                          if phrase.startswith("notification")]
-        self.assertIn(notifications, ([newer], [older, newer]))
+        self.assertEqual(notifications, [lengths % ("277,5", "277,5"),
+                                         lengths % ("278,2", "278,2")])
 
     def test_error_box_is_read_and_the_edit_named_after_it(self):
         self.tab_through(SYMMETRIC_STOPS[:2])
