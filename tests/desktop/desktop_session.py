@@ -7,10 +7,12 @@ run_desktop_tests, which names the executable in TARVELO_EXECUTABLE and waits
 with wait_for_session until the session is ready for the tests."""
 import contextlib
 import os
+import re
 import shutil
 import socket
 import struct
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -24,6 +26,10 @@ CAPTION = "Tarvelo       ver. 0.1c"
 # are long enough for a machine whose cores are all busy with other work.
 TIMEOUT = 30.0
 SESSION_TIMEOUT = 60.0
+
+# The first line of a report of AddressSanitizer, LeakSanitizer or
+# UndefinedBehaviorSanitizer (which may go on after it).
+SANITIZER_REPORT = re.compile(r"ERROR: \w+Sanitizer|runtime error:|SUMMARY: \w+Sanitizer")
 
 
 def wait_for(condition, what, timeout=TIMEOUT):
@@ -48,21 +54,39 @@ def _left(deadline):
     return max(deadline - time.monotonic(), 0.1)
 
 
-def _root_property(name):
-    return subprocess.run(["xprop", "-root", name], capture_output=True, text=True).stdout
+def _root_property(name, env=None):
+    return subprocess.run(["xprop", "-root", name], capture_output=True, text=True,
+                          env=env).stdout
+
+
+# Openbox names itself on the display (_NET_SUPPORTING_WM_CHECK) before it
+# takes up its event loop, and a window mapped in that gap can stay unmapped
+# for good: Openbox has read the map request, and waits for the next event.
+# It runs its start-up command after that gap, just before the loop.
+WINDOW_MANAGER_READY = "_TARVELO_WINDOW_MANAGER_READY"
+WINDOW_MANAGER = ["openbox", "--sm-disable", "--startup",
+                  "xprop -root -f %s 8s -set %s yes" % (WINDOW_MANAGER_READY, WINDOW_MANAGER_READY)]
+
+
+def run_window_manager():
+    """Becomes the window manager, which marks the display once it manages windows."""
+    os.execvp(WINDOW_MANAGER[0], WINDOW_MANAGER)
+
+
+def window_manager_ready(env=None):
+    """Whether the window manager on the display (of env) has started up."""
+    return '"yes"' in _root_property(WINDOW_MANAGER_READY, env)
 
 
 def wait_for_session(timeout=SESSION_TIMEOUT):
-    """Waits until the window manager acts on key bindings and the
-    accessibility registry answers. Openbox sets its check window before it
-    grabs its keys, so only a binding that took effect proves it ready: a
-    throw-away window is mapped and Alt+F4 sent until Openbox has closed it."""
+    """Waits until the window manager has started up and acts on key bindings,
+    and the accessibility registry answers: a throw-away window is mapped and
+    Alt+F4 sent until Openbox has closed it."""
     deadline = time.monotonic() + timeout
 
     def left():
         return _left(deadline)
-    wait_for(lambda: "window id" in _root_property("_NET_SUPPORTING_WM_CHECK"),
-             "the window manager's check window (is Openbox running?)", left())
+    wait_for(window_manager_ready, "the window manager to start up (is Openbox running?)", left())
     title = "tarvelo-session-probe"
     probe = subprocess.Popen(["xmessage", "-title", title, title],
                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
@@ -137,6 +161,24 @@ def find_window(name, pid=None):
     return ids[0] if ids else None
 
 
+def describe_windows():
+    """The X display's named windows, each with its map state and owner's pid,
+    and which of them the window manager manages and has focused."""
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True)
+    lines = []
+    for match in re.finditer(r"^\s*(0x[0-9a-f]+) (\".*\"):", tree.stdout, re.MULTILINE):
+        window, name = match.groups()
+        info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True).stdout
+        state = re.search(r"Map State: (\w+)", info)
+        pid = subprocess.run(["xprop", "-id", window, "_NET_WM_PID"], capture_output=True,
+                             text=True).stdout.partition("=")[2].strip()
+        lines.append("  %s %s %s pid %s" % (window, name, state.group(1) if state else "gone",
+                                            pid or "unset"))
+    for name in ("_NET_CLIENT_LIST", "_NET_ACTIVE_WINDOW", "_NET_SUPPORTING_WM_CHECK"):
+        lines.append("  " + (_root_property(name).strip() or name + ": cannot be read"))
+    return "\n".join(lines) if tree.returncode == 0 else tree.stderr.strip()
+
+
 def _viewable(window):
     info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True)
     return "IsViewable" in info.stdout
@@ -156,14 +198,25 @@ def xdotool(*args, display=None):
 
 
 class AccessibleProgram:
-    """One running Tarvelo on any display, read through its accessible objects."""
+    """One running Tarvelo on any display, read through its accessible objects.
+    Its standard error is kept: a failed wait shows it, and stop copies it to
+    the test log and fails the test on a sanitizer's report in it."""
 
     def __init__(self, executable):
-        self.process = subprocess.Popen([executable], stderr=subprocess.DEVNULL)
+        self.stderr = tempfile.TemporaryFile()
+        self.process = subprocess.Popen([executable], stderr=self.stderr)
+        self.stopped = False
         try:
-            self._wait_until_ready()
-        except BaseException:
-            self.stop()  # no tearDown follows a failed setUp; the next test starts clean
+            try:
+                self._wait_until_ready()
+            except AssertionError as error:
+                raise AssertionError("%s\n%s" % (error, self.describe())) from None
+        except BaseException as error:
+            # No tearDown follows a failed setUp; the next test starts clean.
+            try:
+                self.stop()
+            except AssertionError as stopped:
+                raise AssertionError("%s\n%s" % (error, stopped)) from None
             raise
 
     def _wait_until_ready(self):
@@ -224,10 +277,48 @@ class AccessibleProgram:
     def dialogs(self):
         return [n for n in self.app if n.getRoleName() in ("dialog", "alert")]
 
+    def error_output(self):
+        """What the program has written to its standard error so far."""
+        return os.pread(self.stderr.fileno(), os.fstat(self.stderr.fileno()).st_size,
+                        0).decode("utf-8", "replace")
+
+    def describe(self):
+        """What was seen of the program: whether it runs, and its standard error."""
+        code = self.process.poll()
+        state = "running" if code is None else "ended with status %d" % code
+        return "Tarvelo (pid %d) is %s; its standard error: %s" % (
+            self.process.pid, state, self.error_output().strip() or "(empty)")
+
     def stop(self):
+        """Ends the program as the end of a session does (SIGTERM, so that its
+        exit handlers, the leak check among them, run). Fails when it needed
+        SIGKILL, ended with another status than 0 or by a signal, or printed a
+        sanitizer's report; the first call only does so."""
+        if self.stopped:
+            return
+        self.stopped = True
+        problems = []
+        how = "by itself"
         if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
+            how = "after SIGTERM"
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=TIMEOUT)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+                problems.append("did not end within %g s of SIGTERM and was killed" % TIMEOUT)
+        if self.process.returncode != 0 and not problems:
+            problems.append("ended %s with status %d" % (how, self.process.returncode))
+        output = self.error_output()
+        self.stderr.close()
+        if output:
+            sys.stderr.write("--- standard error of Tarvelo (pid %d) ---\n%s%s--- end ---\n" %
+                             (self.process.pid, output, "" if output.endswith("\n") else "\n"))
+        if SANITIZER_REPORT.search(output):
+            problems.append("printed a sanitizer's report (in the log above)")
+        if problems:
+            raise AssertionError("Tarvelo (pid %d) %s" % (self.process.pid, "; ".join(problems)))
 
 
 class Program(AccessibleProgram):
@@ -249,6 +340,9 @@ class Program(AccessibleProgram):
 
     def _find_window(self, name):
         return find_window(name, self.process.pid)
+
+    def describe(self):
+        return "%s\nThe X server's named windows:\n%s" % (super().describe(), describe_windows())
 
     def click_edit(self, index):
         x, y, w, h = self._extents(self.edits()[index])

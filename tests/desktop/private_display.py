@@ -6,9 +6,10 @@ as a context, DISPLAY names it, so Program and xdotool work on it."""
 import os
 import select
 import subprocess
+import tempfile
 import time
 
-from desktop_session import wait_for
+from desktop_session import WINDOW_MANAGER, wait_for, window_manager_ready
 
 WIDTH, HEIGHT = 1280, 1024
 
@@ -53,15 +54,20 @@ class PrivateDisplay:
         subprocess.run(["xrdb", "-nocpp", "-merge"], input="Xft.dpi: %d\n" % dpi, text=True,
                        env=self.env, check=True)
         if window_manager:
-            self.window_manager = subprocess.Popen(["openbox"], env=self.env,
-                                                   stdout=subprocess.DEVNULL,
-                                                   stderr=subprocess.DEVNULL)
-            wait_for(self._managed, "Openbox on " + self.name, timeout=30)
+            self.window_manager_output = tempfile.TemporaryFile()
+            self.window_manager = subprocess.Popen(WINDOW_MANAGER, env=self.env,
+                                                   stdout=self.window_manager_output,
+                                                   stderr=subprocess.STDOUT)
+            wait_for(self._window_manager_started, "Openbox on %s to start up" % self.name,
+                     timeout=30)
 
-    def _managed(self):
-        out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
-                             capture_output=True, text=True).stdout
-        return "window id" in out
+    def _window_manager_started(self):
+        if self.window_manager.poll() is not None:
+            self.window_manager_output.seek(0)
+            raise AssertionError("Openbox on %s ended with status %d: %s" % (
+                self.name, self.window_manager.returncode,
+                self.window_manager_output.read().decode("utf-8", "replace").strip()))
+        return window_manager_ready(self.env)
 
     def stop_server(self):
         """Ends the X server, as the end of a session does."""

@@ -61,12 +61,15 @@ class DesktopTest(unittest.TestCase):
         # Modal: typing into the main window changes nothing while the box is open.
         p.click_edit(0)
         xdotool("type", "9")
-        self.assertEqual(p.text(p.edits()[0]), "575")
-        # The symmetric partner reported first; its box closes, the own one follows.
+        # The symmetric partner reported first; its box closes on Return, and
+        # the own one follows. The program takes its input in order, so once the
+        # box has closed on the later key, the 9 before it has been handled.
         first = box
+        xdotool("windowactivate", "--sync", box)
         xdotool("key", "Return")
         box = wait_for(lambda: p._find_window("Tarvelo") not in (None, first) and
                        p._find_window("Tarvelo"), "the second error box")
+        self.assertEqual(p.text(p.edits()[0]), "575", "typed into the window behind the box")
         xdotool("key", "Return")
         wait_for(lambda: not p._find_window("Tarvelo"), "both boxes closed")
         wait_for(lambda: p.edits()[2].getState().contains(pyatspi.STATE_FOCUSED),
