@@ -30,7 +30,10 @@ void TNativeControl::Create(TControl& control, TNativeControl* parent) {
         systemProcedure_ = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure_)));
     }
-    if (parent) ApplyDensity();
+    if (!parent) return;
+    // A later control lies above an earlier one where they overlap.
+    SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ApplyDensity();
 }
 
 TControl* TNativeControl::ControlOf(HWND window) {
