@@ -12,6 +12,9 @@
 //                                    changed, as the system does
 //   window_probe close CLASS         asks the window of that class to close, as
 //                                    the Close command of its taskbar button
+//   window_probe endsession CLASS    asks the window of that class whether the
+//                                    session may end, then tells it that it
+//                                    ends; exits with the answer (1: agreed)
 //   window_probe serve               reads these commands ("dump" for the
 //                                    first) one a line from standard input and
 //                                    answers each with one line, the exit code
@@ -69,8 +72,8 @@ std::string Child(HWND child) {
     POINT corner{r.left, r.top};
     ScreenToClient(GetParent(child), &corner);
     const RECT place{corner.x, corner.y, corner.x + r.right - r.left, corner.y + r.bottom - r.top};
-    std::string json = "{\"class\": " + Quoted(ClassOf(child)) + ", \"text\": " +
-                       Quoted(TextOf(child)) + ", \"place\": " + Rect(place) +
+    std::string json = "{\"class\": " + Quoted(ClassOf(child)) +
+                       ", \"text\": " + Quoted(TextOf(child)) + ", \"place\": " + Rect(place) +
                        ", \"enabled\": " + (IsWindowEnabled(child) ? "true" : "false") +
                        ", \"visible\": " + (IsWindowVisible(child) ? "true" : "false");
     if (ClassOf(child) == L"Button") {
@@ -108,11 +111,11 @@ BOOL CALLBACK AddTopLevel(HWND window, LPARAM list) {
     EnumChildWindows(window, AddChild, reinterpret_cast<LPARAM>(&children));
     HWND owner = GetWindow(window, GW_OWNER);
     auto& json = *reinterpret_cast<std::string*>(list);
-    json += std::string(json.back() == '[' ? "" : ", ") + "{\"handle\": " +
-            std::to_string(reinterpret_cast<std::uintptr_t>(window)) +
+    json += std::string(json.back() == '[' ? "" : ", ") +
+            "{\"handle\": " + std::to_string(reinterpret_cast<std::uintptr_t>(window)) +
             ", \"class\": " + Quoted(name) + ", \"text\": " + Quoted(TextOf(window)) +
-            ", \"outer\": " + Rect(outer) + ", \"client\": " + Rect(client) +
-            ", \"origin\": [" + std::to_string(origin.x) + ", " + std::to_string(origin.y) + "]" +
+            ", \"outer\": " + Rect(outer) + ", \"client\": " + Rect(client) + ", \"origin\": [" +
+            std::to_string(origin.x) + ", " + std::to_string(origin.y) + "]" +
             ", \"owner\": " + Quoted(owner ? ClassOf(owner) : L"") +
             ", \"visible\": " + (IsWindowVisible(window) ? "true" : "false") +
             ", \"enabled\": " + (IsWindowEnabled(window) ? "true" : "false") +
@@ -168,6 +171,17 @@ int Close(const wchar_t* windowClass) {
     return window && PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
 }
 
+int EndSession(const wchar_t* windowClass) {
+    HWND window = FindWindowW(windowClass, nullptr);
+    DWORD_PTR agreed = 0;
+    if (!window ||
+        !SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG, 5000, &agreed)) {
+        return -1;
+    }
+    if (agreed) PostMessageW(window, WM_ENDSESSION, TRUE, 0);
+    return static_cast<int>(agreed);
+}
+
 int Command(int argc, wchar_t** argv);
 
 // Starting a Windows program under Wine takes seconds on a busy machine; one
@@ -200,6 +214,7 @@ int Command(int argc, wchar_t** argv) {
     if (command == L"start") return Start(argc, argv);
     if (command == L"settingchange") return SettingChange();
     if (command == L"close" && argc >= 3) return Close(argv[2]);
+    if (command == L"endsession" && argc >= 3) return EndSession(argv[2]);
     if (command == L"serve") return Serve();
     return Dump();
 }

@@ -85,9 +85,11 @@ class WindowUnderWineTest(unittest.TestCase):
         self.process = None
 
     def tearDown(self):
+        # A program left running (a failed test) would confuse the next test.
         if self.process and self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
+            self.wine.restart_wine()
+            self.process.wait(timeout=60)
+            self.wine.serve()
 
     # Start, read, type.
 
@@ -117,8 +119,9 @@ class WindowUnderWineTest(unittest.TestCase):
     def click(self, form, name):
         x, y = form["origin"]
         left, top, width, height = control(form, name)["place"]
-        self.wine.xdotool("mousemove", str(x + left + width // 2), str(y + top + height // 2),
-                          "click", "1")
+        self.wine.xdotool("mousemove", "--sync", str(x + left + width // 2),
+                          str(y + top + height // 2))
+        self.wine.xdotool("click", "1")
 
     def retype(self, name, text):
         """Replaces an edit's text as a user would: click, select, type."""
@@ -237,8 +240,33 @@ class WindowUnderWineTest(unittest.TestCase):
         # Openbox's close button: at the right end of the title bar above
         # the client area.
         x, y = form["origin"]
-        self.wine.xdotool("mousemove", str(x + 353 - 8), str(y - 10), "click", "1")
+        self.wine.xdotool("mousemove", "--sync", str(x + 353 - 10), str(y - 10))
+        self.wine.xdotool("click", "1")
         self.assertEqual(self.process.wait(timeout=30), 0)
+
+    def test_the_end_of_the_session_is_agreed_and_ends_with_exit_code_0(self):
+        self.launch()
+        self.assertEqual(self.wine.probe("endsession", "TForm"), 1)
+        self.assertEqual(self.process.wait(timeout=30), 0)
+
+    def test_a_change_of_the_regional_settings_is_read_again(self):
+        self.launch()
+        international = r"HKCU\Control Panel\International"
+        self.wine.reg("add", international, "/v", "sDecimal", "/d", ".", "/f")
+        try:
+            self.assertEqual(self.wine.probe("settingchange"), 0)
+            # The constructor's decimal comma gives way to the user's point.
+            self.retype("Edit5", "2,5")
+            self.box_caption = "Tarvelo"
+            box = self.box("Tarvelo")
+            self.assertEqual(self.box_text(box), ["'2,5' is not a valid floating point value."])
+            self.answer_box()
+            self.until(lambda f: f["enabled"], "the form back")
+            self.retype("Edit5", "2.6")
+            self.wait_results("279.7", "279.7")  # written with the point too
+        finally:
+            self.wine.reg("add", international, "/v", "sDecimal", "/d", ",", "/f")
+        self.close_with_alt_f4()
 
     def test_started_maximised(self):
         form = self.launch(show=SW_SHOWMAXIMIZED)
@@ -255,6 +283,10 @@ class WindowUnderWineTest(unittest.TestCase):
         form = wait_for(lambda: self.wine.window("TForm"), "the form")
         self.assertFalse(form["visible"])
         self.assertFalse(form["active"])
+        # Restoring the button brings the form, its focus where it starts.
+        self.wine.xdotool("windowactivate", self.wine.x_window("Tarvelo", visible=False))
+        form = self.until(lambda f: f["visible"] and f["active"], "the form restored")
+        self.assertEqual((form["focusClass"], form["focus"]), ("Edit", "575"))
         self.assertEqual(self.wine.probe("close", "TApplication"), 0)
         self.assertEqual(self.process.wait(timeout=30), 0)
 

@@ -34,14 +34,22 @@ class WineSession:
         self.env = dict(os.environ, WINEPREFIX=os.path.join(self.scratch, "prefix"),
                         WINEDEBUG="-all", WINEDLLOVERRIDES="winemenubuilder.exe=d")
         self.env.pop("WAYLAND_DISPLAY", None)
+        self.server = self.openbox = None
         self._start_display()
-        self.openbox = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
-        wait_for(lambda: "window id" in self._run(["xprop", "-root",
-                                                    "_NET_SUPPORTING_WM_CHECK"]),
-                 "Openbox's check window")
-        self.boot()
-        self._serve()
+        try:
+            self.openbox = subprocess.Popen(["openbox"], env=self.env,
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+            wait_for(self._window_manager_ready, "Openbox's check window", BOOT_TIMEOUT)
+            self.boot()
+            self.serve()
+        except BaseException:
+            self.close()
+            raise
+
+    def _window_manager_ready(self):
+        if self.openbox.poll() is not None:
+            raise AssertionError("Openbox ended: " + self.openbox.stderr.read().decode())
+        return "window id" in self._run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"])
 
     def _start_display(self):
         read, write = os.pipe()
@@ -65,7 +73,7 @@ class WineSession:
                        timeout=BOOT_TIMEOUT, check=True)
         subprocess.run(["wineserver", "-w"], env=self.env, timeout=BOOT_TIMEOUT)
 
-    def _serve(self):
+    def serve(self):
         """Starts the probe that answers the session's questions, and with it
         the prefix's server, which then stays up between programs."""
         self.server = subprocess.Popen(["wine", self.probe_exe, "serve"], env=self.env,
@@ -88,13 +96,18 @@ class WineSession:
         subprocess.run(["wineserver", "-k"], env=self.env, timeout=TIMEOUT)
         subprocess.run(["wineserver", "-w"], env=self.env, timeout=TIMEOUT)
         self.server.wait(timeout=TIMEOUT)
+        self.server.stdout.close()
+
+    def reg(self, *args):
+        """Wine's reg.exe, as "reg add KEY /v NAME /d VALUE /f"."""
+        subprocess.run(["wine", "reg", *args], env=self.env, capture_output=True,
+                       timeout=TIMEOUT, check=True)
 
     def set_dpi(self, dpi):
-        subprocess.run(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
-                        "/t", "REG_DWORD", "/d", str(dpi), "/f"], env=self.env,
-                       capture_output=True, timeout=TIMEOUT, check=True)
+        self.reg("add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                 "/d", str(dpi), "/f")
         self.restart_wine()
-        self._serve()
+        self.serve()
 
     def drive_c(self, *parts):
         return os.path.join(self.env["WINEPREFIX"], "drive_c", *parts)
@@ -127,9 +140,10 @@ class WineSession:
             raise AssertionError("xdotool %s: %s" % (" ".join(args), done.stderr.strip()))
         return done.stdout.strip()
 
-    def x_window(self, name):
-        """The viewable X window whose name is exactly name."""
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % name],
+    def x_window(self, name, visible=True):
+        """The (viewable) X window whose name is exactly name."""
+        only = ["--onlyvisible"] if visible else []
+        found = subprocess.run(["xdotool", "search", *only, "--name", "^%s$" % name],
                                env=self.env, capture_output=True, text=True).stdout.split()
         return found[0] if found else None
 
@@ -137,8 +151,12 @@ class WineSession:
         subprocess.run(["import", "-window", "root", path], env=self.env, timeout=TIMEOUT)
 
     def close(self):
-        self.restart_wine()
+        if self.server:
+            self.restart_wine()
         for process in (self.openbox, self.xvfb):
-            process.terminate()
-            process.wait(timeout=TIMEOUT)
+            if process:
+                process.terminate()
+                process.wait(timeout=TIMEOUT)
+        if self.openbox:
+            self.openbox.stderr.close()
         shutil.rmtree(self.scratch, ignore_errors=True)

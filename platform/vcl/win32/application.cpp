@@ -42,6 +42,23 @@ UINT TaskbarCreatedMessage() {
     return message;
 }
 
+// Minimising the program minimises its taskbar button and hides the main
+// form; restoring the button shows the form again.
+void FollowTaskbarButton(WPARAM sizeKind) {
+    TForm* form = Application->MainForm();
+    if (!form) return;
+    HWND formWindow = form->Native().Handle();
+    TNativeApplication& native = Application->Native();
+    if (sizeKind == SIZE_MINIMIZED && IsWindowVisible(formWindow)) {
+        ShowWindow(formWindow, SW_HIDE);
+        native.formHiddenWithButton = true;
+    } else if (sizeKind == SIZE_RESTORED && native.formHiddenWithButton) {
+        native.formHiddenWithButton = false;
+        ShowWindow(formWindow, SW_SHOW);
+        SetForegroundWindow(formWindow);
+    }
+}
+
 LRESULT CALLBACK ApplicationProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!Application) return DefWindowProcW(window, message, wParam, lParam);
     return Guarded(Application, [&]() -> LRESULT {
@@ -62,6 +79,9 @@ LRESULT CALLBACK ApplicationProcedure(HWND window, UINT message, WPARAM wParam, 
                     }
                 }
                 return 0;
+            case WM_SIZE:
+                FollowTaskbarButton(wParam);
+                break;
             case WM_CLOSE:  // the taskbar button's Close
                 if (TForm* form = Application->MainForm()) form->Close();
                 return 0;

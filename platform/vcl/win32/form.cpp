@@ -142,10 +142,8 @@ void TForm::Show() {
             ShowWindow(window, SW_SHOWMAXIMIZED);
             break;
         case SW_SHOWMINNOACTIVE:
-            // The form is shown as the owned window of a minimised taskbar
-            // button: hidden until the button is restored.
-            ShowWindow(taskbarButton, SW_SHOWMINNOACTIVE);
-            ShowWindow(window, SW_SHOWNA);
+            // Only the taskbar button, minimised; restoring it shows the form.
+            Application->Native().formHiddenWithButton = true;
             ShowWindow(taskbarButton, SW_SHOWMINNOACTIVE);
             return;
         default:

@@ -28,6 +28,10 @@ class TNativeApplication {
     // The system's message box, modal for all of the program's windows.
     int ShowMessageBox(const std::string& text, const std::string& caption, int flags);
 
+    // The main form was hidden as the taskbar button was minimised, and is
+    // shown again when the button is restored.
+    bool formHiddenWithButton = false;
+
   private:
     HWND window_ = nullptr;
     HICON icon_ = nullptr;
