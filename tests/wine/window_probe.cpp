@@ -65,15 +65,19 @@ std::string Rect(const RECT& r) {
     return text;
 }
 
-// Class, text, place in the parent's client area, state.
-std::string Child(HWND child) {
+// The place in the parent's client area.
+std::string Place(HWND child) {
     RECT r;
     GetWindowRect(child, &r);
     POINT corner{r.left, r.top};
     ScreenToClient(GetParent(child), &corner);
-    const RECT place{corner.x, corner.y, corner.x + r.right - r.left, corner.y + r.bottom - r.top};
+    return Rect({corner.x, corner.y, corner.x + r.right - r.left, corner.y + r.bottom - r.top});
+}
+
+// Class, text, place in the parent's client area, state.
+std::string Child(HWND child) {
     std::string json = "{\"class\": " + Quoted(ClassOf(child)) +
-                       ", \"text\": " + Quoted(TextOf(child)) + ", \"place\": " + Rect(place) +
+                       ", \"text\": " + Quoted(TextOf(child)) + ", \"place\": " + Place(child) +
                        ", \"enabled\": " + (IsWindowEnabled(child) ? "true" : "false") +
                        ", \"visible\": " + (IsWindowVisible(child) ? "true" : "false");
     if (ClassOf(child) == L"Button") {
@@ -124,6 +128,7 @@ BOOL CALLBACK AddTopLevel(HWND window, LPARAM list) {
             ", \"active\": " + (thread.hwndActive == window ? "true" : "false") +
             ", \"focus\": " + Quoted(thread.hwndFocus ? TextOf(thread.hwndFocus) : L"") +
             ", \"focusClass\": " + Quoted(thread.hwndFocus ? ClassOf(thread.hwndFocus) : L"") +
+            ", \"focusPlace\": " + (thread.hwndFocus ? Place(thread.hwndFocus) : "null") +
             ", \"children\": " + children + "]}";
     return TRUE;
 }

@@ -133,6 +133,15 @@ class WindowUnderWineTest(unittest.TestCase):
         self.wine.xdotool("type", "--delay", "30", text)
         return self.until(lambda f: control(f, name)["text"] == text, name + " to show " + text)
 
+    def append(self, name, text):
+        """Types text at the end of an edit's text."""
+        self.activate()
+        self.click(self.form(), name)
+        self.until(lambda f: f["focusClass"] == "Edit" and
+                   f["focus"] == control(f, name)["text"], "the focus in " + name)
+        self.wine.xdotool("key", "End")
+        self.wine.xdotool("type", text)
+
     def results(self, form):
         return control(form, "Panel19")["text"], control(form, "Panel20")["text"]
 
@@ -146,7 +155,11 @@ class WindowUnderWineTest(unittest.TestCase):
         self.assertEqual(self.process.wait(timeout=30), 0)
 
     def box(self, caption):
-        return wait_for(lambda: self.wine.window("#32770", caption), "an error box " + caption)
+        """The open error box, once it shows its text."""
+        def shown():
+            box = self.wine.window("#32770", caption)
+            return box if box and self.box_text(box) else None
+        return wait_for(shown, "an error box " + caption)
 
     def box_text(self, box):
         return [c["text"] for c in box["children"] if c["class"] == "Static" and c["text"]]
@@ -198,6 +211,24 @@ class WindowUnderWineTest(unittest.TestCase):
         self.wait_results("280", "279,8")
         self.close_with_alt_f4()
 
+    def test_tab_and_shift_tab_follow_the_tab_order(self):
+        self.launch()
+        self.activate()
+        by_place = {place: name for name, _, place, _, _ in LAYOUT}
+
+        def visit(key, presses):
+            names = []
+            for _ in range(presses):
+                before = self.form()["focusPlace"]
+                self.wine.xdotool("key", key)
+                form = self.until(lambda f: f["focusPlace"] != before, "the focus to move")
+                names.append(by_place[tuple(form["focusPlace"])])
+            return names
+        ticked = ["Edit1", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "CheckBox1", "Edit2"]
+        self.assertEqual(visit("Tab", 8), ticked)
+        self.assertEqual(visit("shift+Tab", 8), ticked[-2::-1] + ["Edit2"])
+        self.close_with_alt_f4()
+
     def test_a_bad_text_opens_the_error_box_over_a_disabled_window(self):
         self.launch()
         self.retype("Edit3", "36a")
@@ -223,10 +254,7 @@ class WindowUnderWineTest(unittest.TestCase):
         shutil.copy(self.exe, copy)
         self.launch(copy)
         self.assertEqual(self.wine.window("TApplication")["text"], "Wheel")
-        self.activate()
-        self.click(self.form(), "Edit1")
-        self.wine.xdotool("key", "End")
-        self.wine.xdotool("type", "x")
+        self.append("Edit1", "x")
         self.box_caption = "Wheel"
         box = self.box("Wheel")
         self.assertEqual(self.box_text(box), ["'36x' is not a valid integer value."])
@@ -256,10 +284,10 @@ class WindowUnderWineTest(unittest.TestCase):
         try:
             self.assertEqual(self.wine.probe("settingchange"), 0)
             # The constructor's decimal comma gives way to the user's point.
-            self.retype("Edit5", "2,5")
+            self.append("Edit5", "5")
             self.box_caption = "Tarvelo"
             box = self.box("Tarvelo")
-            self.assertEqual(self.box_text(box), ["'2,5' is not a valid floating point value."])
+            self.assertEqual(self.box_text(box), ["'2,45' is not a valid floating point value."])
             self.answer_box()
             self.until(lambda f: f["enabled"], "the form back")
             self.retype("Edit5", "2.6")
