@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: MIT
 // tarvelo-calc: the spoke length calculator for scripts and batches.
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "cli/batch.h"
 #include "cli/command_line.h"
+#include "cli/console.h"
 #include "cli/wheel_calculation.h"
 #include "platform/rtl/decimal_separator.h"
 #include "platform/rtl/exceptions.h"
@@ -34,7 +36,8 @@ int Compute(const cli::CommandLine& commandLine) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const std::vector<std::string> texts = cli::StartConsoleProgram(argc, argv);
+    const std::vector<std::string_view> arguments(texts.begin(), texts.end());
     const auto parsed = cli::ParseCommandLine(arguments);
     if (const auto* error = std::get_if<cli::UsageError>(&parsed)) {
         std::fprintf(stderr, "tarvelo-calc: %s\nTry 'tarvelo-calc --help' for more information.\n",

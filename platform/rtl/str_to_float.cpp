@@ -115,9 +115,16 @@ bool ConvertFast(const DecimalNumber& number, long double& value) {
 
 // The C library's correctly rounded conversion, fed a text without a decimal
 // point and read under the "C" locale, so the user's locale cannot change it.
+// MinGW has no strtold_l; its own strtold (gdtoa's, for the x87 format) reads
+// such a text alike in every locale, the decimal point being the only part of
+// the locale that it consults.
 long double ConvertExactly(const std::string& digitsAndExponent) {
+#ifdef _WIN32
+    return std::strtold(digitsAndExponent.c_str(), nullptr);
+#else
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
     return strtold_l(digitsAndExponent.c_str(), nullptr, cLocale);
+#endif
 }
 
 }  // namespace

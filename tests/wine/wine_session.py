@@ -32,7 +32,9 @@ class WineSession:
         self.probe_exe = probe
         self.scratch = tempfile.mkdtemp(prefix="tarvelo-wine-")
         self.env = dict(os.environ, WINEPREFIX=os.path.join(self.scratch, "prefix"),
-                        WINEDEBUG="-all", WINEDLLOVERRIDES="winemenubuilder.exe=d")
+                        WINEDEBUG="-all",
+                        # No Mono, Gecko or menu entries: a boot asking for them stalls.
+                        WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
         self.env.pop("WAYLAND_DISPLAY", None)
         self.server = self.openbox = None
         self._start_display()
