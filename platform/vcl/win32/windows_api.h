@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
+// The Win32 API for the back end, and text at its boundary: the window layer
+// speaks UTF-8, Windows' W functions UTF-16. Include it after the window
+// layer's headers: windows.h defines MB_OK, IDOK and MessageBox as macros.
+#pragma once
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <string>
+
+#undef MessageBox
+
+std::wstring Wide(const std::string& utf8);
+std::string Utf8(const std::wstring& utf16);
+
+// The whole text of a window, as WM_GETTEXT gives it.
+std::wstring WindowText(HWND window);
