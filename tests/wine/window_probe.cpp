@@ -15,6 +15,12 @@
 //   window_probe endsession CLASS    asks the window of that class whether the
 //                                    session may end, then tells it that it
 //                                    ends; exits with the answer (1: agreed)
+//   window_probe dpichanged CLASS DPI
+//                                    tells the window of that class that its
+//                                    monitor now has DPI pixels per inch, as
+//                                    the system does when the window moves to
+//                                    such a monitor; exits with 0 once it has
+//                                    handled the message
 //   window_probe serve               reads these commands ("dump" for the
 //                                    first) one a line from standard input and
 //                                    answers each with one line, the exit code
@@ -187,6 +193,36 @@ int EndSession(const wchar_t* windowClass) {
     return static_cast<int>(agreed);
 }
 
+// WM_DPICHANGED carries the window's new outer rectangle, which the system
+// suggests so that the client area keeps its size in layout pixels. Its lParam
+// points into the receiver's memory, so the rectangle is written there first.
+int DensityChanged(const wchar_t* windowClass, const wchar_t* dpiText) {
+    HWND window = FindWindowW(windowClass, nullptr);
+    const int dpi = _wtoi(dpiText);
+    DWORD processId = 0;
+    if (!window || dpi <= 0 || !GetWindowThreadProcessId(window, &processId)) return 1;
+    RECT client, place;
+    GetClientRect(window, &client);
+    GetWindowRect(window, &place);
+    // The probe runs at 96 pixels per inch, as the window did until now.
+    RECT outer{0, 0, MulDiv(client.right, dpi, 96), MulDiv(client.bottom, dpi, 96)};
+    AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)));
+    const RECT suggested{place.left, place.top, place.left + outer.right - outer.left,
+                         place.top + outer.bottom - outer.top};
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
+    if (!process) return 1;
+    void* remote = VirtualAllocEx(process, nullptr, sizeof suggested, MEM_COMMIT, PAGE_READWRITE);
+    DWORD_PTR result = 0;
+    const bool sent =
+        remote && WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr) &&
+        SendMessageTimeoutW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                            reinterpret_cast<LPARAM>(remote), SMTO_ABORTIFHUNG, 5000, &result);
+    if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    return sent ? 0 : 1;
+}
+
 int Command(int argc, wchar_t** argv);
 
 // Starting a Windows program under Wine takes seconds on a busy machine; one
@@ -220,6 +256,7 @@ int Command(int argc, wchar_t** argv) {
     if (command == L"settingchange") return SettingChange();
     if (command == L"close" && argc >= 3) return Close(argv[2]);
     if (command == L"endsession" && argc >= 3) return EndSession(argv[2]);
+    if (command == L"dpichanged" && argc >= 4) return DensityChanged(argv[2], argv[3]);
     if (command == L"serve") return Serve();
     return Dump();
 }

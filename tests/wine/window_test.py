@@ -318,6 +318,19 @@ class WindowUnderWineTest(unittest.TestCase):
         self.assertEqual(self.wine.probe("close", "TApplication"), 0)
         self.assertEqual(self.process.wait(timeout=30), 0)
 
+    def test_moved_to_a_monitor_of_192_dpi_the_window_grows_twice_as_large(self):
+        # Wine has one density for all its monitors, so the message that a
+        # move to another monitor brings is sent by the probe.
+        self.launch()
+        self.assertEqual(self.wine.probe("dpichanged", "TForm", "192"), 0)
+        form = self.until(lambda f: control(f, "Edit2")["place"] == [320, 16, 242, 66],
+                          "Edit2 at its place at 192 dpi")
+        self.assertEqual(form["client"], [0, 0, 706, 782])
+        self.assertEqual(control(form, "Panel24")["place"], [80, 304, 216, 34])
+        self.retype("Edit1", "32")
+        self.wait_results("282", "282")
+        self.close_with_alt_f4()
+
     def test_at_192_dpi_the_client_area_is_twice_as_large(self):
         self.wine.set_dpi(192)
         try:
