@@ -289,11 +289,12 @@ class AccessibleProgram:
         return "Tarvelo (pid %d) is %s; its standard error: %s" % (
             self.process.pid, state, self.error_output().strip() or "(empty)")
 
-    def stop(self):
+    def stop(self, expected_status=0):
         """Ends the program as the end of a session does (SIGTERM, so that its
         exit handlers, the leak check among them, run). Fails when it needed
-        SIGKILL, ended with another status than 0 or by a signal, or printed a
-        sanitizer's report; the first call only does so."""
+        SIGKILL, ended with another status than the expected one (0, as after
+        a close) or by a signal, or printed a sanitizer's report; the first
+        call only does so."""
         if self.stopped:
             return
         self.stopped = True
@@ -308,7 +309,7 @@ class AccessibleProgram:
                 self.process.kill()
                 self.process.wait()
                 problems.append("did not end within %g s of SIGTERM and was killed" % TIMEOUT)
-        if self.process.returncode != 0 and not problems:
+        if self.process.returncode != expected_status and not problems:
             problems.append("ended %s with status %d" % (how, self.process.returncode))
         output = self.error_output()
         self.stderr.close()

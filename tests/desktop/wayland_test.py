@@ -91,7 +91,7 @@ class CompositorLossTest(unittest.TestCase):
                 weston.wait(timeout=TIMEOUT)
                 self.assertEqual(program.process.wait(timeout=TIMEOUT), 1)
             finally:
-                program.stop()
+                program.stop(expected_status=1)
         finally:
             if weston.poll() is None:
                 weston.kill()
