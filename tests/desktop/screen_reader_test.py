@@ -13,6 +13,7 @@ import threading
 import time
 import tty
 import unittest
+import unittest.mock
 
 from desktop_session import CAPTION, EXECUTABLE, Program, wait_for, xdotool
 
@@ -147,9 +148,46 @@ class Orca:
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
+# Qt's accessibility bridge hands every key to the screen reader's keyboard
+# listeners and keeps a copy of the key event until the reader answers. When
+# the key's target is gone by then (the error box that Return closed), Qt 6.4
+# neither delivers nor frees the copy. That leak is Qt's alone and only a
+# screen reader brings it about; Qt's libraries keep no frame pointers, so
+# LeakSanitizer's stack of it ends in libQt6Gui, and only the library's name
+# can match it. It is suppressed for these tests only: every other desktop test
+# still fails on any leak.
+QT_KEY_COPY_LEAK = "leak:libQt6Gui.so\n"
+
+
+def leak_options_with_orca(scratch):
+    """LSAN_OPTIONS for a program that Orca listens to, or None when the run
+    is no sanitizer run."""
+    options = os.environ.get("LSAN_OPTIONS")
+    if options is None:
+        return None
+    known, rest = "", []
+    for option in options.split(":"):
+        if option.startswith("suppressions="):
+            with open(option[len("suppressions="):]) as suppressions:
+                known = suppressions.read()
+        elif option:
+            rest.append(option)
+    path = os.path.join(scratch, "lsan-with-orca.supp")
+    with open(path, "w") as combined:
+        combined.write(known + "\n" + QT_KEY_COPY_LEAK)
+    return ":".join(["suppressions=" + path] + rest)
+
+
 class ScreenReaderTest(unittest.TestCase):
     def setUp(self):
-        self.program = Program(EXECUTABLE)
+        scratch = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, scratch, True)
+        options = leak_options_with_orca(scratch)
+        if options is not None:
+            with unittest.mock.patch.dict(os.environ, LSAN_OPTIONS=options):
+                self.program = Program(EXECUTABLE)
+        else:
+            self.program = Program(EXECUTABLE)
         self.addCleanup(self.program.stop)
         self.orca = Orca()
         self.addCleanup(self.orca.stop)
