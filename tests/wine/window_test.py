@@ -164,10 +164,17 @@ class WindowUnderWineTest(unittest.TestCase):
     def box_text(self, box):
         return [c["text"] for c in box["children"] if c["class"] == "Static" and c["text"]]
 
-    def answer_box(self):
-        box_window = wait_for(lambda: self.wine.x_window(self.box_caption), "the box's X window")
+    def answer_box(self, caption):
+        box_window = wait_for(lambda: self.wine.x_window(caption), "the box's X window")
         self.wine.xdotool("windowactivate", "--sync", box_window)
         self.wine.xdotool("key", "Return")
+
+    def answer_one_box(self, caption, text):
+        """Checks the one error box that opens, answers it and waits for the
+        form to take input again."""
+        self.assertEqual(self.box_text(self.box(caption)), [text])
+        self.answer_box(caption)
+        self.until(lambda f: f["enabled"], "the form back")
 
     # The tests.
 
@@ -234,13 +241,12 @@ class WindowUnderWineTest(unittest.TestCase):
         self.retype("Edit3", "36a")
         message = "'36a' is not a valid floating point value."
         # Edit10's handler reports first, then Edit3's own: two boxes in turn.
-        self.box_caption = "Tarvelo"
         for report in ("Edit10", "Edit3"):
             box = self.box("Tarvelo")
             self.assertEqual(self.box_text(box), [message], report)
             self.assertEqual(box["owner"], "TForm")
             self.assertFalse(self.form()["enabled"], "the main window takes input")
-            self.answer_box()
+            self.answer_box("Tarvelo")
             wait_for(lambda: self.wine.window("#32770", "Tarvelo") is None or
                      self.wine.window("#32770", "Tarvelo")["handle"] != box["handle"],
                      "the box to close")
@@ -255,11 +261,7 @@ class WindowUnderWineTest(unittest.TestCase):
         self.launch(copy)
         self.assertEqual(self.wine.window("TApplication")["text"], "Wheel")
         self.append("Edit1", "x")
-        self.box_caption = "Wheel"
-        box = self.box("Wheel")
-        self.assertEqual(self.box_text(box), ["'36x' is not a valid integer value."])
-        self.answer_box()
-        self.until(lambda f: f["enabled"], "the form back")
+        self.answer_one_box("Wheel", "'36x' is not a valid integer value.")
         self.close_with_alt_f4()
 
     def test_the_close_button_ends_with_exit_code_0(self):
@@ -285,11 +287,7 @@ class WindowUnderWineTest(unittest.TestCase):
             self.assertEqual(self.wine.probe("settingchange"), 0)
             # The constructor's decimal comma gives way to the user's point.
             self.append("Edit5", "5")
-            self.box_caption = "Tarvelo"
-            box = self.box("Tarvelo")
-            self.assertEqual(self.box_text(box), ["'2,45' is not a valid floating point value."])
-            self.answer_box()
-            self.until(lambda f: f["enabled"], "the form back")
+            self.answer_one_box("Tarvelo", "'2,45' is not a valid floating point value.")
             self.retype("Edit5", "2.6")
             self.wait_results("279.7", "279.7")  # written with the point too
         finally:
