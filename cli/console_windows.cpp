@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "cli/console.h"
+#include "cli/wide_arguments.h"
 
 namespace {
 
@@ -30,20 +31,11 @@ bool IsConsole(DWORD stream) {
     return GetConsoleMode(GetStdHandle(stream), &mode) != 0;
 }
 
-std::string Utf8(const wchar_t* text) {
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (length <= 1) return {};
-    std::string utf8(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), length, nullptr, nullptr);
-    utf8.pop_back();  // the terminating NUL
-    return utf8;
-}
-
 }  // namespace
 
 namespace cli {
 
-std::vector<std::string> StartConsoleProgram(int, char**) {
+std::optional<std::vector<std::string>> StartConsoleProgram(int, char**) {
     // A console ends typed input at Ctrl+Z, which text mode keeps; elsewhere
     // every byte counts, as on Linux.
     if (!IsConsole(STD_INPUT_HANDLE)) _setmode(_fileno(stdin), _O_BINARY);
@@ -57,13 +49,7 @@ std::vector<std::string> StartConsoleProgram(int, char**) {
     }
     std::atexit(RestoreCodePages);
 
-    std::vector<std::string> arguments;
-    int count = 0;
-    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (wide == nullptr) return arguments;
-    for (int i = 1; i < count; ++i) arguments.push_back(Utf8(wide[i]));
-    LocalFree(wide);
-    return arguments;
+    return WideArguments(GetCommandLineW(), CommandLineToArgvW);
 }
 
 }  // namespace cli

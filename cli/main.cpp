@@ -59,8 +59,12 @@ int Run(const cli::CommandLine& commandLine) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> texts = cli::StartConsoleProgram(argc, argv);
-    const std::vector<std::string_view> arguments(texts.begin(), texts.end());
+    const std::optional<std::vector<std::string>> texts = cli::StartConsoleProgram(argc, argv);
+    if (!texts) {
+        std::fprintf(stderr, "tarvelo-calc: the command line could not be read\n");
+        return kFailureStatus;
+    }
+    const std::vector<std::string_view> arguments(texts->begin(), texts->end());
     const auto parsed = cli::ParseCommandLine(arguments);
     if (const auto* error = std::get_if<cli::UsageError>(&parsed)) {
         std::fprintf(stderr, "tarvelo-calc: %s\nTry 'tarvelo-calc --help' for more information.\n",

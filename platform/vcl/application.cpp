@@ -32,6 +32,14 @@ void TApplication::ShowException(const Exception& error) {
     MessageBox(ReportText(error.Message()), title_, MB_OK | MB_ICONERROR);
 }
 
+void ShowException(const Exception& error) {
+    if (Application) {
+        Application->ShowException(error);
+    } else {
+        ShowExceptionWithoutApplication(ReportText(error.Message()));
+    }
+}
+
 int TApplication::MessageBox(const std::string& text, const std::string& caption, int flags) {
     // Once the program is ending, no box waits for an answer.
     if (terminated_) return IDOK;

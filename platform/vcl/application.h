@@ -22,6 +22,10 @@ inline constexpr int IDOK = 1;
 // window, its watchers).
 class TNativeApplication;
 
+class TApplication;
+// The one application object while it exists, else null.
+extern TApplication* Application;
+
 class TApplication : public TComponent {
   public:
     // Starts the window system without handing it any command-line option;
@@ -69,6 +73,16 @@ class TApplication : public TComponent {
     MessageBoxFunction ShowMessageBox;
 
   private:
+    // Application points at the object from before the back end starts until
+    // after it has gone, and is null again when the construction fails.
+    class TCurrent {
+      public:
+        explicit TCurrent(TApplication* application) { Application = application; }
+        ~TCurrent() { Application = nullptr; }
+        TCurrent(const TCurrent&) = delete;
+        TCurrent& operator=(const TCurrent&) = delete;
+    };
+
     // The first form: its closing ends the program, and a window list names
     // it by the title.
     void MakeMainForm(TForm* form);
@@ -77,13 +91,19 @@ class TApplication : public TComponent {
     // so that a press that started a drag does not keep the mouse.
     void NativeCancelMode();
 
+    TCurrent current_{this};  // first: set before, reset after the other members
     std::unique_ptr<TNativeApplication> native_;
     std::string title_;
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
 };
 
-extern TApplication* Application;
+// The program entry's error box: the application's ShowException, or, when
+// the application object could not be made, the system's box without an
+// owner (standard error where the window system has no box without one).
+void ShowException(const Exception& error);
+// The back end's: that box without an application, for the report text.
+void ShowExceptionWithoutApplication(const std::string& text);
 
 template <class T>
 void TApplication::CreateForm(T*& reference) {

@@ -8,13 +8,19 @@
 //   window_probe start SHOW EXE...   runs EXE with the show command SHOW in
 //                                    its start-up information; exits with its
 //                                    exit code
-//   window_probe settingchange       tells every window the regional settings
-//                                    changed, as the system does
+//   window_probe settingchange       tells the application window that the
+//                                    regional settings changed, as the system
+//                                    does; exits with 1 unless it was handled
 //   window_probe close CLASS         asks the window of that class to close, as
 //                                    the Close command of its taskbar button
-//   window_probe endsession CLASS    asks the window of that class whether the
-//                                    session may end, then tells it that it
-//                                    ends; exits with the answer (1: agreed)
+//   window_probe minimize CLASS      minimises the window of that class, as
+//                                    the Minimise command of its taskbar
+//                                    button; exits with 1 unless it was handled
+//   window_probe endsession          asks every window of the classes
+//                                    TApplication and TForm whether the
+//                                    session may end, then tells each that it
+//                                    ends, as the system does; exits with the
+//                                    answer (1: all agreed)
 //   window_probe dpichanged CLASS DPI
 //                                    tells the window of that class that its
 //                                    monitor now has DPI pixels per inch, as
@@ -30,6 +36,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -170,11 +177,25 @@ int Start(int argc, wchar_t** argv) {
     return static_cast<int>(code);
 }
 
+// A broadcast reports success whoever received it; the program's window,
+// which the broadcast would reach, tells whether it handled the message.
 int SettingChange() {
+    HWND window = FindWindowW(L"TApplication", nullptr);
     DWORD_PTR result;
-    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
-                        SMTO_ABORTIFHUNG, 5000, &result);
-    return 0;
+    return window && SendMessageTimeoutW(window, WM_SETTINGCHANGE, 0,
+                                         reinterpret_cast<LPARAM>(L"intl"), SMTO_ABORTIFHUNG,
+                                         5000, &result)
+               ? 0
+               : 1;
+}
+
+int Minimize(const wchar_t* windowClass) {
+    HWND window = FindWindowW(windowClass, nullptr);
+    DWORD_PTR result;
+    return window && SendMessageTimeoutW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0, SMTO_ABORTIFHUNG,
+                                         5000, &result)
+               ? 0
+               : 1;
 }
 
 int Close(const wchar_t* windowClass) {
@@ -182,15 +203,29 @@ int Close(const wchar_t* windowClass) {
     return window && PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
 }
 
-int EndSession(const wchar_t* windowClass) {
-    HWND window = FindWindowW(windowClass, nullptr);
-    DWORD_PTR agreed = 0;
-    if (!window ||
-        !SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG, 5000, &agreed)) {
-        return -1;
+BOOL CALLBACK AddProgramWindow(HWND window, LPARAM list) {
+    const std::wstring name = ClassOf(window);
+    if (name == L"TApplication" || name == L"TForm") {
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
     }
-    if (agreed) PostMessageW(window, WM_ENDSESSION, TRUE, 0);
-    return static_cast<int>(agreed);
+    return TRUE;
+}
+
+// Every window is asked first; only when all agree is each told the end.
+int EndSession() {
+    std::vector<HWND> windows;
+    EnumWindows(AddProgramWindow, reinterpret_cast<LPARAM>(&windows));
+    if (windows.empty()) return -1;
+    for (HWND window : windows) {
+        DWORD_PTR agreed = 0;
+        if (!SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG, 5000,
+                                 &agreed)) {
+            return -1;
+        }
+        if (!agreed) return 0;
+    }
+    for (HWND window : windows) PostMessageW(window, WM_ENDSESSION, TRUE, 0);
+    return 1;
 }
 
 // WM_DPICHANGED carries the window's new outer rectangle, which the system
@@ -255,7 +290,8 @@ int Command(int argc, wchar_t** argv) {
     if (command == L"start") return Start(argc, argv);
     if (command == L"settingchange") return SettingChange();
     if (command == L"close" && argc >= 3) return Close(argv[2]);
-    if (command == L"endsession" && argc >= 3) return EndSession(argv[2]);
+    if (command == L"minimize" && argc >= 3) return Minimize(argv[2]);
+    if (command == L"endsession") return EndSession();
     if (command == L"dpichanged" && argc >= 4) return DensityChanged(argv[2], argv[3]);
     if (command == L"serve") return Serve();
     return Dump();

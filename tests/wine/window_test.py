@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 """Tarvelo.exe under Wine, on a private X display with Openbox, read through
 the Win32 API by the probe program: window_test.py TARVELO_EXE PROBE_EXE
-[unittest arguments]."""
+FAILING_START_EXE [unittest arguments]. FAILING_START_EXE is the program's
+entry over an application window that cannot be created."""
 import os
 import shutil
 import sys
@@ -11,7 +12,7 @@ import unittest
 
 from wine_session import WineSession, wait_for
 
-TARVELO = PROBE = ""
+TARVELO = PROBE = FAILING_START = ""
 CAPTION = "Tarvelo       ver. 0.1c"
 SW_SHOWMAXIMIZED, SW_SHOWMINNOACTIVE = 3, 7
 
@@ -245,7 +246,10 @@ class WindowUnderWineTest(unittest.TestCase):
             box = self.box("Tarvelo")
             self.assertEqual(self.box_text(box), [message], report)
             self.assertEqual(box["owner"], "TForm")
-            self.assertFalse(self.form()["enabled"], "the main window takes input")
+            # The system disables the box's owner; the program, its other windows.
+            for window in self.wine.windows():
+                if window["handle"] != box["handle"]:
+                    self.assertFalse(window["enabled"], window["class"] + " takes input")
             self.answer_box("Tarvelo")
             wait_for(lambda: self.wine.window("#32770", "Tarvelo") is None or
                      self.wine.window("#32770", "Tarvelo")["handle"] != box["handle"],
@@ -276,10 +280,12 @@ class WindowUnderWineTest(unittest.TestCase):
 
     def test_the_end_of_the_session_is_agreed_and_ends_with_exit_code_0(self):
         self.launch()
-        self.assertEqual(self.wine.probe("endsession", "TForm"), 1)
+        self.assertEqual(self.wine.probe("endsession"), 1)
         self.assertEqual(self.process.wait(timeout=30), 0)
 
     def test_a_change_of_the_regional_settings_is_read_again(self):
+        # With no program to handle it, the probe says so.
+        self.assertEqual(self.wine.probe("settingchange"), 1)
         self.launch()
         international = r"HKCU\Control Panel\International"
         self.wine.reg("add", international, "/v", "sDecimal", "/d", ".", "/f")
@@ -316,6 +322,29 @@ class WindowUnderWineTest(unittest.TestCase):
         self.assertEqual(self.wine.probe("close", "TApplication"), 0)
         self.assertEqual(self.process.wait(timeout=30), 0)
 
+    def test_minimising_the_taskbar_button_hides_the_form_until_it_is_restored(self):
+        self.launch()
+        self.retype("Edit1", "32")
+        self.assertEqual(self.wine.probe("minimize", "TApplication"), 0)
+        form = self.until(lambda f: not f["visible"], "the form hidden")
+        self.assertTrue(self.wine.window("TApplication")["iconic"])
+        self.wine.xdotool("windowactivate", self.wine.x_window("Tarvelo", visible=False))
+        form = self.until(lambda f: f["visible"] and f["active"], "the form restored")
+        self.assertEqual((form["focusClass"], form["focus"]), ("Edit", "32"))
+        self.close_with_alt_f4()
+
+    def test_a_start_that_fails_shows_its_error_and_ends_with_exit_code_0(self):
+        # Named as the program, so that the box has its title.
+        folder = self.wine.drive_c("Failing")
+        os.makedirs(folder, exist_ok=True)
+        failing = os.path.join(folder, "Tarvelo.exe")
+        shutil.copy(FAILING_START, failing)
+        self.process = self.wine.start(failing)
+        self.assertEqual(self.box_text(self.box("Tarvelo")), ["Error creating window."])
+        self.assertIsNone(self.wine.window("TForm"))
+        self.answer_box("Tarvelo")
+        self.assertEqual(self.process.wait(timeout=30), 0)
+
     def test_moved_to_a_monitor_of_192_dpi_the_window_grows_twice_as_large(self):
         # Wine has one density for all its monitors, so the message that a
         # move to another monitor brings is sent by the probe.
@@ -342,5 +371,5 @@ class WindowUnderWineTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    TARVELO, PROBE = os.path.realpath(sys.argv[1]), os.path.realpath(sys.argv[2])
-    unittest.main(argv=[sys.argv[0], *sys.argv[3:]], verbosity=2)
+    TARVELO, PROBE, FAILING_START = (os.path.realpath(path) for path in sys.argv[1:4])
+    unittest.main(argv=[sys.argv[0], *sys.argv[4:]], verbosity=2)

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
+#include <cstdio>
 #include <memory>
 
 #include "platform/rtl/decimal_separator.h"
@@ -84,7 +85,6 @@ class TNativeApplication {
 };
 
 TApplication::TApplication(const char* programName) : TComponent(nullptr) {
-    Application = this;
     qtArgv[0] = const_cast<char*>(programName);
     // The classic look on every desktop: no theme of the user's desktop applies.
     QApplication::setDesktopSettingsAware(false);
@@ -119,7 +119,11 @@ TApplication::~TApplication() {
     DestroyComponents();  // the forms, before Qt goes
     SetEventErrorReport(nullptr);
     native_.reset();
-    Application = nullptr;
+}
+
+// Without the application object there is no Qt to show a box.
+void ShowExceptionWithoutApplication(const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
 }
 
 void TApplication::Run() {

@@ -7,6 +7,7 @@
 #include "platform/rtl/decimal_separator.h"
 #include "platform/vcl/event_dispatch.h"
 #include "platform/vcl/title.h"
+#include "platform/vcl/win32/density.h"
 #include "platform/vcl/win32/fpu_control_word.h"
 #include "platform/vcl/win32/native_application.h"
 #include "platform/vcl/win32/native_control.h"
@@ -85,6 +86,9 @@ LRESULT CALLBACK ApplicationProcedure(HWND window, UINT message, WPARAM wParam, 
             case WM_CLOSE:  // the taskbar button's Close
                 if (TForm* form = Application->MainForm()) form->Close();
                 return 0;
+            // The system asks every top-level window; the program answers
+            // here, for all its windows: yes, and it ends, as nothing is to
+            // be saved.
             case WM_QUERYENDSESSION:
                 return TRUE;
             case WM_ENDSESSION:
@@ -137,9 +141,9 @@ TNativeApplication::TNativeApplication() {
             nullptr, instance, nullptr);
     }
     if (!window_) throw Exception("Error creating window");
-    HDC screen = GetDC(nullptr);
-    dpi_ = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    // The forms are built at the system's density, and each one laid out
+    // again for its monitor's when it is first shown.
+    dpi_ = SystemDpi();
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     GetStartupInfoW(&startup);
@@ -175,7 +179,6 @@ int TNativeApplication::ShowMessageBox(const std::string& text, const std::strin
 }
 
 TApplication::TApplication(const char*) : TComponent(nullptr) {
-    Application = this;
     LoadControlWord(kProgramControlWord);
     native_ = std::make_unique<TNativeApplication>();
     title_ = TitleFromExecutablePath(ExecutablePath());
@@ -188,10 +191,17 @@ TApplication::TApplication(const char*) : TComponent(nullptr) {
 }
 
 TApplication::~TApplication() {
+    // The application window reads the main form (focus, size, close) until
+    // it goes; no form is the main form once the forms are being destroyed.
+    mainForm_ = nullptr;
     DestroyComponents();  // the forms, before the application window goes
     SetEventErrorReport(nullptr);
     native_.reset();
-    Application = nullptr;
+}
+
+void ShowExceptionWithoutApplication(const std::string& text) {
+    MessageBoxW(nullptr, Wide(text).c_str(), Wide(TitleFromExecutablePath(ExecutablePath())).c_str(),
+                MB_OK | MB_ICONERROR);
 }
 
 void TApplication::Run() {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/check_box.h"
 
+#include "platform/vcl/win32/control_procedure.h"
 #include "platform/vcl/win32/native_control.h"
 
 // The system check box toggles on a click or the space key and tells the form

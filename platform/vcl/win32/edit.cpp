@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/edit.h"
 
+#include "platform/vcl/win32/control_procedure.h"
 #include "platform/vcl/win32/native_control.h"
 
 namespace {
@@ -53,8 +54,7 @@ std::string TEdit::Text() const { return Utf8(WindowText(Native().Handle())); }
 
 void TEdit::SetText(const std::string& text) {
     if (text == Text()) return;
-    // The edit reports the change (EN_CHANGE) inside SetWindowText; telling
-    // it again here costs nothing, as only a real change runs OnChange.
+    // The edit reports the change (EN_CHANGE) to the form inside
+    // SetWindowText, which runs OnChange: the one path for every change.
     SetWindowTextW(Native().Handle(), Wide(text).c_str());
-    NativeTextChanged(text);
 }

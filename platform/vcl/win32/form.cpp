@@ -7,6 +7,7 @@
 #include "platform/vcl/check_box.h"
 #include "platform/vcl/edit.h"
 #include "platform/vcl/event_dispatch.h"
+#include "platform/vcl/win32/density.h"
 #include "platform/vcl/win32/native_application.h"
 #include "platform/vcl/win32/native_control.h"
 
@@ -19,10 +20,8 @@ constexpr DWORD kFormExStyle = WS_EX_WINDOWEDGE;
 // The outer size of the frame around the form's client area at the display's
 // density now.
 SIZE OuterSize(const TRect& client) {
-    RECT outer{0, 0, Scaled(client.width), Scaled(client.height)};
-    AdjustWindowRectExForDpi(&outer, kFormStyle, FALSE, kFormExStyle,
-                             static_cast<UINT>(Application->Native().Dpi()));
-    return {outer.right - outer.left, outer.bottom - outer.top};
+    return FrameAround(Scaled(client.width), Scaled(client.height), kFormStyle, kFormExStyle,
+                       Application->Native().Dpi());
 }
 
 TRect VirtualDesktop() {
@@ -40,18 +39,40 @@ void ChildCommand(HWND child, WORD code) {
     }
 }
 
-// A new density (the form moved to another monitor, or the user changed the
-// scale): every control and font is laid out again, the frame takes the
-// place the system suggests.
-void DensityChanged(TForm& form, int dpi, const RECT& suggested) {
+// Every control and font laid out again for a new density.
+void LayOut(TForm& form, int dpi) {
     Application->Native().SetDpi(dpi);
     form.Native().ApplyDensity();
     for (TComponent* component : form.Components()) {
         if (auto* control = dynamic_cast<TControl*>(component)) control->Native().ApplyDensity();
     }
+}
+
+// A new density (the form moved to another monitor, or the user changed the
+// scale): the frame takes the place the system suggests.
+void DensityChanged(TForm& form, int dpi, const RECT& suggested) {
+    LayOut(form, dpi);
     SetWindowPos(form.Native().Handle(), nullptr, suggested.left, suggested.top,
                  suggested.right - suggested.left, suggested.bottom - suggested.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Centres the hidden form on the desktop, laid out for the density of the
+// monitor it comes to lie on: Windows tells a new window nothing of its
+// density, and the form was built at the system's. A form that straddles two
+// monitors may change sides with its size, so it is placed at most thrice.
+void PlaceCentred(TForm& form) {
+    HWND window = form.Native().Handle();
+    for (int placing = 0; placing < 3; ++placing) {
+        const int dpi = Application->Native().Dpi();
+        const SIZE outer = OuterSize(form.Native().Bounds());
+        const TPoint place = CentredPlace(VirtualDesktop(), outer.cx, outer.cy);
+        SetWindowPos(window, nullptr, place.x, place.y, outer.cx, outer.cy,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        const int windowDpi = WindowDpi(window);
+        if (windowDpi == dpi) return;
+        LayOut(form, windowDpi);
+    }
 }
 
 }  // namespace
@@ -88,11 +109,6 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
             case WM_DPICHANGED:
                 DensityChanged(*form, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
                 return 0;
-            case WM_QUERYENDSESSION:
-                return TRUE;
-            case WM_ENDSESSION:
-                if (wParam) ExitProcess(0);  // nothing to save
-                return 0;
         }
         return DefWindowProcW(window, message, wParam, lParam);
     });
@@ -125,12 +141,7 @@ void TForm::SetFixedClientSize(int width, int height) {
 
 void TForm::Show() {
     HWND window = Native().Handle();
-    if (!IsWindowVisible(window)) {
-        const SIZE outer = OuterSize(Native().Bounds());
-        const TPoint place = CentredPlace(VirtualDesktop(), outer.cx, outer.cy);
-        SetWindowPos(window, nullptr, place.x, place.y, outer.cx, outer.cy,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    if (!IsWindowVisible(window)) PlaceCentred(*this);
     if (!Native().lastFocus) {
         if (TControl* first = NextTabStop(nullptr, true))
             Native().lastFocus = first->Native().Handle();
@@ -157,5 +168,6 @@ void TForm::Show() {
 void TForm::Close() { SendMessageW(Native().Handle(), WM_CLOSE, 0, 0); }
 
 // Tab and Shift+Tab are handled by each control through NextTabStop, as the
-// stacking order of child windows is their creation order, not the tab order.
+// stacking order of child windows is not the tab order: each new child is
+// raised to the top, so the order is the reverse of creation.
 void TForm::UpdateTabOrder() {}

@@ -66,11 +66,6 @@ class TNativeControl {
 // Layout pixels to display pixels at the density now in effect.
 int Scaled(int layoutPixels);
 
-// What every subclassed control does before its system procedure: Tab and
-// Shift+Tab move through the form's tab order, and the form learns which
-// control has the focus.
-LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
 // Reports the error being handled, from a catch block, through the
 // application's HandleException.
 void ReportWindowError(TObject* sender);

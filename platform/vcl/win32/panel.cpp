@@ -55,6 +55,8 @@ LRESULT CALLBACK PanelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_SETFONT:
             if (LOWORD(lParam)) InvalidateRect(window, nullptr, FALSE);
             return 0;
+        case WM_GETFONT:  // as the system's controls answer, for whoever reads the window
+            return panel ? reinterpret_cast<LRESULT>(panel->Native().GdiFont()) : 0;
         case WM_ERASEBKGND:
             return 1;  // painted whole in WM_PAINT
     }

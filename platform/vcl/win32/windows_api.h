@@ -12,10 +12,9 @@
 
 #include <string>
 
-#undef MessageBox
+#include "platform/rtl/utf16.h"
 
-std::wstring Wide(const std::string& utf8);
-std::string Utf8(const std::wstring& utf16);
+#undef MessageBox
 
 // The whole text of a window, as WM_GETTEXT gives it.
 std::wstring WindowText(HWND window);

@@ -3,12 +3,13 @@
 # SPDX-License-Identifier: MIT
 """The MSI under Wine: a quiet install puts the programs into Program
 Files\\Tarvelo, the installed tarvelo-calc.exe computes, the Start-menu
-shortcut and the uninstall entry exist, the window program (when the package
-holds it) opens its window; a later version replaces this one; a quiet
+shortcut and the uninstall entry exist with the window's own icon, the window
+program opens its window; a later version replaces this one; a quiet
 uninstall removes every file, the shortcut and the entry.
 
-Usage: msi_test.py MSI WXS STAGE WITH-WINDOW(0|1)
-WXS and STAGE build a later version, 0.1z (the same files, MSI version 0.1.26)."""
+Usage: msi_test.py MSI WXS STAGE ICON
+WXS and STAGE build a later version, 0.1z (the same files, MSI version 0.1.26);
+ICON is the file of the window program's MAINICON."""
 import os
 import pathlib
 import subprocess
@@ -19,8 +20,8 @@ import time
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "cli" / "windows"))
 import wine_program  # noqa: E402
 
-msi, wxs, stage, with_window = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4] == "1"
-if with_window and not os.environ.get("TARVELO_MSI_TEST_DISPLAY"):
+msi, wxs, stage, icon = sys.argv[1:5]
+if not os.environ.get("TARVELO_MSI_TEST_DISPLAY"):
     # Wine's windows go to the display that the prefix's desktop started on:
     # the window program needs a prefix of its own, booted on a virtual display.
     environment = dict(os.environ, TARVELO_MSI_TEST_DISPLAY="1")
@@ -37,7 +38,7 @@ START_MENUS = [drive / "ProgramData" / "Microsoft" / "Windows" / "Start Menu" / 
                / "Microsoft" / "Windows" / "Start Menu" / "Programs"]
 UNINSTALL = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
 CAPTION = "Tarvelo       ver. 0.1c"
-files = sorted(["tarvelo-calc.exe", "LICENSE.txt", "README.txt"] + (["Tarvelo.exe"] * with_window))
+files = sorted(["tarvelo-calc.exe", "LICENSE.txt", "README.txt", "Tarvelo.exe"])
 failures = []
 
 
@@ -87,6 +88,10 @@ def window_opens(deadline=120):
 properties = subprocess.run(["msiinfo", "export", msi, "Property"], check=True,
                             capture_output=True, text=True).stdout.splitlines()
 check("ALLUSERS\t1" in properties, "the package installs per machine (ALLUSERS 1)")
+# The shortcut's and the uninstall entry's icon: the very file of MAINICON.
+packaged_icon = subprocess.run(["msiinfo", "extract", msi, "Icon.tarvelo.ico"], check=True,
+                               capture_output=True).stdout
+check(packaged_icon == pathlib.Path(icon).read_bytes(), "the package's icon is the window's")
 check(msiexec("/i", msi, "/qn") == 0, "msiexec /i /qn returns 0")
 check(installed_files() == files, f"Program Files\\Tarvelo holds {installed_files()}")
 calc = folder / "tarvelo-calc.exe"
@@ -94,14 +99,13 @@ check(wine_program.run(str(calc), [])[:2] == (0, b"279,8 279,8\r\n"),
       "the installed tarvelo-calc.exe computes 279,8 279,8")
 check(len(shortcuts()) == 1, f"one Start-menu shortcut Tarvelo.lnk: {shortcuts()}")
 check(uninstall_entries() == ["Tarvelo 0.1c"], f"uninstall entries {uninstall_entries()}")
-if with_window:
-    check(window_opens(), f"the installed Tarvelo.exe opens the window '{CAPTION}'")
+check(window_opens(), f"the installed Tarvelo.exe opens the window '{CAPTION}'")
 
 # A later version, same upgrade code: it must take this one's place.
 with tempfile.TemporaryDirectory() as later:
     later_msi = os.path.join(later, "later.msi")
     subprocess.run(["wixl", "-a", "x64", "-D", "Version=0.1z", "-D", "MsiVersion=0.1.26",
-                    *(["-D", "WindowProgram=yes"] if with_window else []), "-o", later_msi, wxs],
+                    "-o", later_msi, wxs],
                    cwd=stage, check=True, capture_output=True)
     check(msiexec("/i", later_msi, "/qn") == 0, "a later version installs over it")
     check(uninstall_entries() == ["Tarvelo 0.1z"],

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Tarvelo developers
 # SPDX-License-Identifier: MIT
-"""The Windows zip holds exactly the programs that were built, LICENSE.txt and
-README.txt; the texts have CR LF line ends, and no program needs a DLL of the
+"""The Windows zip holds exactly Tarvelo.exe and tarvelo-calc.exe as built,
+LICENSE.txt and README.txt; the texts have CR LF line ends, and no program needs a DLL of the
 compiler's (libstdc++, libgcc, winpthread) beside it.
 
 Usage: zip_test.py ZIP OBJDUMP PROGRAM.EXE..."""
@@ -18,7 +18,8 @@ failures = []
 
 with zipfile.ZipFile(archive) as package:
     names = sorted(package.namelist())
-    expected = sorted([p.name for p in programs] + ["LICENSE.txt", "README.txt"])
+    # By name: a package without its window program must not pass.
+    expected = sorted(["LICENSE.txt", "README.txt", "Tarvelo.exe", "tarvelo-calc.exe"])
     if names != expected:
         failures.append(f"the zip holds {names}, expected {expected}")
     for program in programs:
