@@ -74,7 +74,8 @@ std::string Integer(Read&& read) {
 // null where the object offers none.
 std::string LiveSetting(IAccessible* object) {
     IServiceProvider* services = nullptr;
-    if (FAILED(object->QueryInterface(__uuidof(IServiceProvider), reinterpret_cast<void**>(&services)))) {
+    if (FAILED(object->QueryInterface(__uuidof(IServiceProvider),
+                                      reinterpret_cast<void**>(&services)))) {
         return "null";
     }
     IRawElementProviderSimple* element = nullptr;
@@ -109,8 +110,8 @@ std::string Describe(IAccessible* object, VARIANT child) {
            ", \"role\": " + Integer([&](VARIANT* v) { return object->get_accRole(child, v); }) +
            ", \"state\": " + Integer([&](VARIANT* v) { return object->get_accState(child, v); }) +
            ", \"value\": " + Text([&](BSTR* t) { return object->get_accValue(child, t); }) +
-           ", \"live\": " + LiveSetting(object) + ", \"place\": " +
-           (placed ? Place(left, top, width, height) : std::string("null"));
+           ", \"live\": " + LiveSetting(object) +
+           ", \"place\": " + (placed ? Place(left, top, width, height) : std::string("null"));
 }
 
 std::wstring ClassOf(HWND window) {
@@ -132,8 +133,8 @@ std::vector<HWND> Children() {
     std::vector<HWND> children;
     HWND form = FindWindowW(L"TForm", nullptr);
     DWORD_PTR answer = 0;
-    if (!form || !SendMessageTimeoutW(form, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kAnswerTimeout,
-                                      &answer)) {
+    if (!form ||
+        !SendMessageTimeoutW(form, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kAnswerTimeout, &answer)) {
         return children;
     }
     for (HWND child = GetWindow(form, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -146,9 +147,9 @@ std::string Read() {
     std::string json = "[";
     for (HWND child : Children()) {
         IAccessible* object = nullptr;
-        const HRESULT result = AccessibleObjectFromWindow(
-            child, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-            reinterpret_cast<void**>(&object));
+        const HRESULT result =
+            AccessibleObjectFromWindow(child, static_cast<DWORD>(OBJID_CLIENT),
+                                       __uuidof(IAccessible), reinterpret_cast<void**>(&object));
         if (json.size() > 1) json += ", ";
         json += "{\"class\": " + Hex(ClassOf(child)) + ", \"result\": " + Number(result);
         if (SUCCEEDED(result) && object) {
@@ -169,8 +170,8 @@ void CALLBACK Recorded(HWINEVENTHOOK, DWORD, HWND window, LONG objectId, LONG ch
     IAccessible* object = nullptr;
     VARIANT child;
     VariantInit(&child);
-    std::string json = "{\"class\": " + Hex(ClassOf(window)) + ", \"object\": " +
-                       Number(objectId) + ", \"child\": " + Number(childId);
+    std::string json = "{\"class\": " + Hex(ClassOf(window)) + ", \"object\": " + Number(objectId) +
+                       ", \"child\": " + Number(childId);
     if (SUCCEEDED(AccessibleObjectFromEvent(window, static_cast<DWORD>(objectId),
                                             static_cast<DWORD>(childId), &object, &child)) &&
         object) {
@@ -206,9 +207,9 @@ IAccessible* held = nullptr;
 std::string Hold() {
     for (HWND child : Children()) {
         if (ClassOf(child) != L"Edit") continue;
-        const HRESULT result = AccessibleObjectFromWindow(
-            child, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-            reinterpret_cast<void**>(&held));
+        const HRESULT result =
+            AccessibleObjectFromWindow(child, static_cast<DWORD>(OBJID_CLIENT),
+                                       __uuidof(IAccessible), reinterpret_cast<void**>(&held));
         return Number(result);
     }
     return "null";

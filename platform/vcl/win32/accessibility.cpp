@@ -65,7 +65,8 @@ TAccessibleFacts AnnouncementFacts(const std::string& text) {
 
 // The object handed to the client; 0 when it cannot be handed.
 LRESULT Hand(TAccessibleObject& object, WPARAM wParam) {
-    const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(&object));
+    const LRESULT result =
+        LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(&object));
     return result > 0 ? result : 0;
 }
 
@@ -138,7 +139,8 @@ void AnnounceValues(TForm& form) {
     }
     if (text == accessible.announced) return;
     accessible.announced = text;
-    const LONG id = accessible.announcements.empty() ? 1 : accessible.announcements.back().first + 1;
+    const LONG id =
+        accessible.announcements.empty() ? 1 : accessible.announcements.back().first + 1;
     accessible.announcements.emplace_back(id, text);
     if (accessible.announcements.size() > kReadableAnnouncements) {
         accessible.announcements.pop_front();

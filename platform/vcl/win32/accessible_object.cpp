@@ -189,7 +189,6 @@ HRESULT TAccessibleObject::get_accState(VARIANT child, VARIANT* state) {
     return S_OK;
 }
 
-
 HRESULT TAccessibleObject::get_accHelp(VARIANT child, BSTR* help) {
     if (!help) return E_POINTER;
     *help = nullptr;
@@ -199,19 +198,22 @@ HRESULT TAccessibleObject::get_accHelp(VARIANT child, BSTR* help) {
 HRESULT TAccessibleObject::get_accHelpTopic(BSTR* file, VARIANT child, long* topic) {
     if (!file || !topic) return E_POINTER;
     *file = nullptr;
-    return BySystem([&](IAccessible& system) { return system.get_accHelpTopic(file, child, topic); });
+    return BySystem(
+        [&](IAccessible& system) { return system.get_accHelpTopic(file, child, topic); });
 }
 
 HRESULT TAccessibleObject::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) {
     if (!shortcut) return E_POINTER;
     *shortcut = nullptr;
-    return BySystem([&](IAccessible& system) { return system.get_accKeyboardShortcut(child, shortcut); });
+    return BySystem(
+        [&](IAccessible& system) { return system.get_accKeyboardShortcut(child, shortcut); });
 }
 
 HRESULT TAccessibleObject::get_accDefaultAction(VARIANT child, BSTR* action) {
     if (!action) return E_POINTER;
     *action = nullptr;
-    return BySystem([&](IAccessible& system) { return system.get_accDefaultAction(child, action); });
+    return BySystem(
+        [&](IAccessible& system) { return system.get_accDefaultAction(child, action); });
 }
 
 HRESULT TAccessibleObject::accDoDefaultAction(VARIANT child) {
