@@ -12,6 +12,7 @@
 #include "platform/vcl/panel.h"
 #include "platform/vcl/win32/accessible_object.h"
 #include "platform/vcl/win32/accessible_window.h"
+#include "platform/vcl/win32/com_functions.h"
 #include "platform/vcl/win32/native_control.h"
 
 namespace {
@@ -66,14 +67,13 @@ TAccessibleFacts AnnouncementFacts(const std::string& text) {
 // The object handed to the client; 0 when it cannot be handed.
 LRESULT Hand(TAccessibleObject& object, WPARAM wParam) {
     const LRESULT result =
-        LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(&object));
+        Com()->LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(&object));
     return result > 0 ? result : 0;
 }
 
 LRESULT AnnouncementRequest(TForm& form, WPARAM wParam, LONG id) {
     for (const auto& [announcement, text] : form.Native().accessible.announcements) {
         if (announcement != id) continue;
-        StartAccessibilityServer();
         // Each announcement keeps its text: a client that reads it late
         // reads what was announced.
         auto* object = new TAccessibleObject(form.Native().Handle(), id,
@@ -101,13 +101,12 @@ void SetAccessibleLabels(TControl& control, const TAccessibleLabels& labels) {
 LRESULT AccessibleObjectRequest(TControl& control, WPARAM wParam, LPARAM lParam) {
     // The object id arrives as a 32-bit value in a wider parameter.
     const auto id = static_cast<LONG>(static_cast<DWORD>(lParam));
-    if (auto* form = dynamic_cast<TForm*>(&control)) {
-        return id > 0 ? AnnouncementRequest(*form, wParam, id) : 0;
-    }
-    if (id != OBJID_CLIENT) return 0;
+    auto* form = dynamic_cast<TForm*>(&control);
+    // A form answers for its announcements; the system for the form itself.
+    if ((form ? id <= 0 : id != OBJID_CLIENT) || !Com()) return 0;
+    if (form) return AnnouncementRequest(*form, wParam, id);
     TAccessibleWindow& accessible = control.Native().accessible;
     if (!accessible.object) {
-        StartAccessibilityServer();
         accessible.object = new TAccessibleObject(control.Native().Handle(), OBJID_CLIENT,
                                                   [&control] { return ControlFacts(control); });
     }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/win32/accessible_object.h"
 
+#include "platform/vcl/win32/com_functions.h"
+
 namespace {
 
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
@@ -11,8 +13,7 @@ bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CH
 constexpr long kPolite = 1;
 
 VARIANT Self() {
-    VARIANT self;
-    VariantInit(&self);
+    VARIANT self{};
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
     return self;
@@ -22,26 +23,19 @@ VARIANT Self() {
 HRESULT Give(const std::string& text, BSTR* out) {
     *out = nullptr;
     if (text.empty()) return S_FALSE;
-    *out = SysAllocString(Wide(text).c_str());
+    *out = Com()->SysAllocString(Wide(text).c_str());
     return *out ? S_OK : E_OUTOFMEMORY;
 }
 
 }  // namespace
-
-void StartAccessibilityServer() {
-    // S_FALSE: COM was started already on this thread; RPC_E_CHANGED_MODE:
-    // in another model, which serves as well.
-    static const HRESULT started = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    (void)started;
-}
 
 TAccessibleObject::TAccessibleObject(HWND window, LONG objectId,
                                      std::function<TAccessibleFacts()> facts)
     : window_(window), objectId_(objectId), facts_(std::move(facts)) {
     // Under Wine the system has no object for some classes (EDIT among them).
     if (objectId_ == OBJID_CLIENT &&
-        FAILED(CreateStdAccessibleObject(window_, OBJID_CLIENT, __uuidof(IAccessible),
-                                         reinterpret_cast<void**>(&system_)))) {
+        FAILED(Com()->CreateStdAccessibleObject(window_, OBJID_CLIENT, __uuidof(IAccessible),
+                                                reinterpret_cast<void**>(&system_)))) {
         system_ = nullptr;
     }
 }
@@ -57,7 +51,7 @@ void TAccessibleObject::Disconnect() {
         system_ = nullptr;
     }
     // Clients in other processes hold proxies, which fail from now on.
-    CoDisconnectObject(static_cast<IAccessible*>(this), 0);
+    Com()->CoDisconnectObject(static_cast<IAccessible*>(this), 0);
 }
 
 HRESULT TAccessibleObject::Read(const VARIANT& child, TAccessibleFacts& facts) const {
@@ -123,8 +117,8 @@ HRESULT TAccessibleObject::get_accParent(IDispatch** parent) {
     if (!facts_) return RPC_E_DISCONNECTED;
     if (system_) return system_->get_accParent(parent);
     const LONG parentId = objectId_ == OBJID_CLIENT ? OBJID_WINDOW : OBJID_CLIENT;
-    return AccessibleObjectFromWindow(window_, static_cast<DWORD>(parentId), __uuidof(IDispatch),
-                                      reinterpret_cast<void**>(parent));
+    return Com()->AccessibleObjectFromWindow(window_, static_cast<DWORD>(parentId),
+                                             __uuidof(IDispatch), reinterpret_cast<void**>(parent));
 }
 
 HRESULT TAccessibleObject::get_accChildCount(long* count) {
@@ -155,7 +149,7 @@ HRESULT TAccessibleObject::get_accValue(VARIANT child, BSTR* value) {
     if (FAILED(read)) return read;
     if (!facts.value) return DISP_E_MEMBERNOTFOUND;
     // An empty edit has the empty value, not none.
-    *value = SysAllocString(Wide(*facts.value).c_str());
+    *value = Com()->SysAllocString(Wide(*facts.value).c_str());
     return *value ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -169,7 +163,7 @@ HRESULT TAccessibleObject::get_accDescription(VARIANT child, BSTR* description) 
 
 HRESULT TAccessibleObject::get_accRole(VARIANT child, VARIANT* role) {
     if (!role) return E_POINTER;
-    VariantInit(role);
+    *role = VARIANT{};
     TAccessibleFacts facts;
     const HRESULT read = Read(child, facts);
     if (FAILED(read)) return read;
@@ -180,7 +174,7 @@ HRESULT TAccessibleObject::get_accRole(VARIANT child, VARIANT* role) {
 
 HRESULT TAccessibleObject::get_accState(VARIANT child, VARIANT* state) {
     if (!state) return E_POINTER;
-    VariantInit(state);
+    *state = VARIANT{};
     TAccessibleFacts facts;
     const HRESULT read = Read(child, facts);
     if (FAILED(read)) return read;
@@ -226,7 +220,7 @@ HRESULT TAccessibleObject::accSelect(long flags, VARIANT child) {
 
 HRESULT TAccessibleObject::accNavigate(long direction, VARIANT start, VARIANT* end) {
     if (!end) return E_POINTER;
-    VariantInit(end);
+    *end = VARIANT{};
     return BySystem([&](IAccessible& system) { return system.accNavigate(direction, start, end); });
 }
 
@@ -238,7 +232,7 @@ HRESULT TAccessibleObject::put_accName(VARIANT, BSTR) { return E_NOTIMPL; }
 
 HRESULT TAccessibleObject::get_accFocus(VARIANT* focus) {
     if (!focus) return E_POINTER;
-    VariantInit(focus);
+    *focus = VARIANT{};
     if (!facts_) return RPC_E_DISCONNECTED;
     if (objectId_ != OBJID_CLIENT || GetFocus() != window_) return S_FALSE;
     *focus = Self();
@@ -247,7 +241,7 @@ HRESULT TAccessibleObject::get_accFocus(VARIANT* focus) {
 
 HRESULT TAccessibleObject::get_accSelection(VARIANT* selection) {
     if (!selection) return E_POINTER;
-    VariantInit(selection);
+    *selection = VARIANT{};
     return facts_ ? S_FALSE : RPC_E_DISCONNECTED;
 }
 
@@ -272,7 +266,7 @@ HRESULT TAccessibleObject::accLocation(long* left, long* top, long* width, long*
 
 HRESULT TAccessibleObject::accHitTest(long x, long y, VARIANT* child) {
     if (!child) return E_POINTER;
-    VariantInit(child);
+    *child = VARIANT{};
     long left, top, width, height;
     const HRESULT located = accLocation(&left, &top, &width, &height, Self());
     if (located != S_OK) return located == DISP_E_MEMBERNOTFOUND ? S_FALSE : located;
@@ -335,7 +329,7 @@ HRESULT TAccessibleObject::GetPatternProvider(PATTERNID, IUnknown** provider) {
 // an empty value tells UI Automation to look there.
 HRESULT TAccessibleObject::GetPropertyValue(PROPERTYID property, VARIANT* value) {
     if (!value) return E_POINTER;
-    VariantInit(value);
+    *value = VARIANT{};
     TAccessibleFacts facts;
     const HRESULT read = Read(Self(), facts);
     if (FAILED(read)) return read;

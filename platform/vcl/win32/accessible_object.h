@@ -40,7 +40,8 @@ class TAccessibleObject final : public IAccessible,
                                 public IRawElementProviderSimple {
   public:
     // The element that window shows as objectId: OBJID_CLIENT for the window
-    // itself, a positive id for one of its own. Starts with one reference.
+    // itself, a positive id for one of its own. Starts with one reference;
+    // only once Com() has given the functions.
     TAccessibleObject(HWND window, LONG objectId, std::function<TAccessibleFacts()> facts);
     TAccessibleObject(const TAccessibleObject&) = delete;
     TAccessibleObject& operator=(const TAccessibleObject&) = delete;
@@ -126,6 +127,3 @@ class TAccessibleObject final : public IAccessible,
     // where the system has none.
     IAccessible* system_ = nullptr;
 };
-
-// Starts COM on this thread for the objects' clients, the first time only.
-void StartAccessibilityServer();
