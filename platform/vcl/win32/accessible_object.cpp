@@ -12,6 +12,12 @@ bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CH
 // change is read out once the reader is done speaking.
 constexpr long kPolite = 1;
 
+HRESULT Number(long number, VARIANT& out) {
+    out.vt = VT_I4;
+    out.lVal = number;
+    return S_OK;
+}
+
 VARIANT Self() {
     VARIANT self{};
     self.vt = VT_I4;
@@ -121,66 +127,42 @@ HRESULT TAccessibleObject::get_accParent(IDispatch** parent) {
                                              __uuidof(IDispatch), reinterpret_cast<void**>(parent));
 }
 
-HRESULT TAccessibleObject::get_accChildCount(long* count) {
-    if (!count) return E_POINTER;
-    *count = 0;
-    return facts_ ? S_OK : RPC_E_DISCONNECTED;
-}
+HRESULT TAccessibleObject::get_accChildCount(long* count) { return Empty(count, S_OK); }
 
 HRESULT TAccessibleObject::get_accChild(VARIANT, IDispatch** object) {
-    if (!object) return E_POINTER;
-    *object = nullptr;
-    return facts_ ? E_INVALIDARG : RPC_E_DISCONNECTED;
+    return Empty(object, E_INVALIDARG);
 }
 
 HRESULT TAccessibleObject::get_accName(VARIANT child, BSTR* name) {
-    if (!name) return E_POINTER;
-    *name = nullptr;
-    TAccessibleFacts facts;
-    const HRESULT read = Read(child, facts);
-    return FAILED(read) ? read : Give(facts.name, name);
+    return Answer(child, name,
+                  [](const TAccessibleFacts& facts, BSTR& out) { return Give(facts.name, &out); });
 }
 
 HRESULT TAccessibleObject::get_accValue(VARIANT child, BSTR* value) {
-    if (!value) return E_POINTER;
-    *value = nullptr;
-    TAccessibleFacts facts;
-    const HRESULT read = Read(child, facts);
-    if (FAILED(read)) return read;
-    if (!facts.value) return DISP_E_MEMBERNOTFOUND;
-    // An empty edit has the empty value, not none.
-    *value = Com()->SysAllocString(Wide(*facts.value).c_str());
-    return *value ? S_OK : E_OUTOFMEMORY;
+    return Answer(child, value, [](const TAccessibleFacts& facts, BSTR& out) {
+        if (!facts.value) return DISP_E_MEMBERNOTFOUND;
+        // An empty edit has the empty value, not none.
+        out = Com()->SysAllocString(Wide(*facts.value).c_str());
+        return out ? S_OK : E_OUTOFMEMORY;
+    });
 }
 
 HRESULT TAccessibleObject::get_accDescription(VARIANT child, BSTR* description) {
-    if (!description) return E_POINTER;
-    *description = nullptr;
-    TAccessibleFacts facts;
-    const HRESULT read = Read(child, facts);
-    return FAILED(read) ? read : Give(facts.description, description);
+    return Answer(child, description, [](const TAccessibleFacts& facts, BSTR& out) {
+        return Give(facts.description, &out);
+    });
 }
 
 HRESULT TAccessibleObject::get_accRole(VARIANT child, VARIANT* role) {
-    if (!role) return E_POINTER;
-    *role = VARIANT{};
-    TAccessibleFacts facts;
-    const HRESULT read = Read(child, facts);
-    if (FAILED(read)) return read;
-    role->vt = VT_I4;
-    role->lVal = facts.role;
-    return S_OK;
+    return Answer(child, role, [](const TAccessibleFacts& facts, VARIANT& out) {
+        return Number(facts.role, out);
+    });
 }
 
 HRESULT TAccessibleObject::get_accState(VARIANT child, VARIANT* state) {
-    if (!state) return E_POINTER;
-    *state = VARIANT{};
-    TAccessibleFacts facts;
-    const HRESULT read = Read(child, facts);
-    if (FAILED(read)) return read;
-    state->vt = VT_I4;
-    state->lVal = facts.state;
-    return S_OK;
+    return Answer(child, state, [](const TAccessibleFacts& facts, VARIANT& out) {
+        return Number(facts.state, out);
+    });
 }
 
 HRESULT TAccessibleObject::get_accHelp(VARIANT child, BSTR* help) {
@@ -240,9 +222,7 @@ HRESULT TAccessibleObject::get_accFocus(VARIANT* focus) {
 }
 
 HRESULT TAccessibleObject::get_accSelection(VARIANT* selection) {
-    if (!selection) return E_POINTER;
-    *selection = VARIANT{};
-    return facts_ ? S_FALSE : RPC_E_DISCONNECTED;
+    return Empty(selection, S_FALSE);
 }
 
 // The client area in screen pixels; an element of the window's own has no
@@ -284,9 +264,7 @@ HRESULT TAccessibleObject::QueryService(REFGUID service, REFIID id, void** objec
 }
 
 HRESULT TAccessibleObject::GetObjectForChild(long, IAccessibleEx** object) {
-    if (!object) return E_POINTER;
-    *object = nullptr;
-    return facts_ ? S_OK : RPC_E_DISCONNECTED;
+    return Empty(object, S_OK);
 }
 
 HRESULT TAccessibleObject::GetIAccessiblePair(IAccessible** object, long* child) {
@@ -300,17 +278,11 @@ HRESULT TAccessibleObject::GetIAccessiblePair(IAccessible** object, long* child)
 }
 
 // Without one, UI Automation tells elements apart by their windows and fields.
-HRESULT TAccessibleObject::GetRuntimeId(SAFEARRAY** id) {
-    if (!id) return E_POINTER;
-    *id = nullptr;
-    return E_NOTIMPL;
-}
+HRESULT TAccessibleObject::GetRuntimeId(SAFEARRAY** id) { return Empty(id, E_NOTIMPL); }
 
 HRESULT TAccessibleObject::ConvertReturnedElement(IRawElementProviderSimple*,
                                                   IAccessibleEx** object) {
-    if (!object) return E_POINTER;
-    *object = nullptr;
-    return E_NOTIMPL;
+    return Empty(object, E_NOTIMPL);
 }
 
 HRESULT TAccessibleObject::get_ProviderOptions(ProviderOptions* options) {
@@ -320,28 +292,19 @@ HRESULT TAccessibleObject::get_ProviderOptions(ProviderOptions* options) {
 }
 
 HRESULT TAccessibleObject::GetPatternProvider(PATTERNID, IUnknown** provider) {
-    if (!provider) return E_POINTER;
-    *provider = nullptr;
-    return facts_ ? S_OK : RPC_E_DISCONNECTED;
+    return Empty(provider, S_OK);
 }
 
 // Every property but the live setting comes from the IAccessible above:
 // an empty value tells UI Automation to look there.
 HRESULT TAccessibleObject::GetPropertyValue(PROPERTYID property, VARIANT* value) {
-    if (!value) return E_POINTER;
-    *value = VARIANT{};
-    TAccessibleFacts facts;
-    const HRESULT read = Read(Self(), facts);
-    if (FAILED(read)) return read;
-    if (property == UIA_LiveSettingPropertyId && facts.politeLiveRegion) {
-        value->vt = VT_I4;
-        value->lVal = kPolite;
-    }
-    return S_OK;
+    return Answer(Self(), value, [property](const TAccessibleFacts& facts, VARIANT& out) {
+        return property == UIA_LiveSettingPropertyId && facts.politeLiveRegion
+                   ? Number(kPolite, out)
+                   : S_OK;
+    });
 }
 
 HRESULT TAccessibleObject::get_HostRawElementProvider(IRawElementProviderSimple** host) {
-    if (!host) return E_POINTER;
-    *host = nullptr;
-    return facts_ ? S_OK : RPC_E_DISCONNECTED;
+    return Empty(host, S_OK);
 }

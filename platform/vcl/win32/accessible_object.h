@@ -110,6 +110,25 @@ class TAccessibleObject final : public IAccessible,
     // names a child, which this element has none of.
     HRESULT Read(const VARIANT& child, TAccessibleFacts& facts) const;
 
+    // Answers from the facts: give(facts, out) fills the cleared out.
+    template <class Out, class Give>
+    HRESULT Answer(const VARIANT& child, Out* out, Give&& give) const {
+        if (!out) return E_POINTER;
+        *out = Out{};
+        TAccessibleFacts facts;
+        const HRESULT read = Read(child, facts);
+        return FAILED(read) ? read : give(facts, *out);
+    }
+
+    // Clears an out parameter for a call that has nothing to give: result,
+    // or the object's end.
+    template <class Out>
+    HRESULT Empty(Out* out, HRESULT result) const {
+        if (!out) return E_POINTER;
+        *out = Out{};
+        return facts_ ? result : RPC_E_DISCONNECTED;
+    }
+
     // What the system's object knows beyond the facts (help, shortcut,
     // default action, navigation among the window's siblings); without it
     // the element does not have it.
