@@ -59,7 +59,8 @@ LRESULT CALLBACK PanelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
             return 1;  // painted whole in WM_PAINT
         case WM_GETOBJECT:
             if (!panel) break;
-            if (const LRESULT object = AccessibleObjectRequest(*panel, wParam, lParam)) {
+            if (const LRESULT object = Guarded(
+                    panel, [&] { return AccessibleObjectRequest(*panel, wParam, lParam); })) {
                 return object;
             }
             break;
