@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tarvelo developers
 // SPDX-License-Identifier: MIT
-/* Starts a program and reports the milliseconds until its first top-level
- * window is mapped and drawn into, then kills it and reports its peak
+/* Starts a program and reports the milliseconds until the first of its
+ * top-level windows to be drawn into is mapped and drawn into, then kills it and reports its peak
  * resident memory in kilobytes and the processor time it took (killed, so
  * that the time is the start-up's, without a program's orderly exit). Drawn
  * means the first damage after which the window holds more than one colour:
  * the X server's own clearing at the map is damage too, of one colour.
+ * The window is any of the program's top-level windows, the first drawn into.
  * Usage: map_timer PROGRAM [ARGUMENTS...]   (on a display without a window
  * manager, so that top-level windows are children of the root). */
 #include <X11/Xlib.h>
@@ -44,6 +45,13 @@ static int has_drawing(Display* display, Window window) {
     return drawn;
 }
 
+// A window that went away while it was looked at counts as not drawn into.
+static int ignore_error(Display* display, XErrorEvent* error) {
+    (void)display;
+    (void)error;
+    return 0;
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         fprintf(stderr, "usage: map_timer PROGRAM [ARGUMENTS...]\n");
@@ -68,21 +76,27 @@ int main(int argc, char** argv) {
         execvp(argv[1], argv + 1);
         _exit(127);
     }
+    // Every top-level window the program maps is watched: a program may map
+    // one that never shows anything, such as the one-pixel window that owns
+    // a Windows program's taskbar button, before the one it draws into.
+    enum { kWatched = 16 };
+    int watched = 0;
+    XSetErrorHandler(ignore_error);
     double drawn = -1;
-    Window window = None;
-    Damage damage = None;
     while (drawn < 0) {
         XEvent event;
         XNextEvent(display, &event);
-        if (event.type == MapNotify && event.xmap.override_redirect == False && window == None) {
-            window = event.xmap.window;
-            damage = XDamageCreate(display, window, XDamageReportNonEmpty);
+        if (event.type == MapNotify && event.xmap.override_redirect == False &&
+            watched < kWatched) {
+            XDamageCreate(display, event.xmap.window, XDamageReportNonEmpty);
+            ++watched;
             XSync(display, False);
         } else if (event.type == damageEvent + XDamageNotify) {
             // The time the damage arrived, not the time the look at it took.
             const double arrived = now_ms() - start;
-            XDamageSubtract(display, damage, None, None);
-            if (has_drawing(display, window)) drawn = arrived;
+            const XDamageNotifyEvent* notify = (const XDamageNotifyEvent*)&event;
+            XDamageSubtract(display, notify->damage, None, None);
+            if (has_drawing(display, notify->drawable)) drawn = arrived;
         }
     }
     kill(child, SIGKILL);

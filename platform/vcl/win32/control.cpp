@@ -26,6 +26,11 @@ LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPAR
                     form->Native().lastFocus = window;
                 }
                 break;
+            case WM_GETOBJECT:
+                if (const LRESULT object = AccessibleObjectRequest(*control, wParam, lParam)) {
+                    return object;
+                }
+                break;
         }
         return native.SystemProcedure(message, wParam, lParam);
     });

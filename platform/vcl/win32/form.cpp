@@ -106,6 +106,14 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
                 ShowWindow(window, SW_HIDE);
                 form->NativeClosed();
                 return 0;
+            case WM_GETOBJECT:
+                if (const LRESULT object = AccessibleObjectRequest(*form, wParam, lParam)) {
+                    return object;
+                }
+                break;
+            case kAnnounceValuesMessage:
+                AnnounceValues(*form);
+                return 0;
             case WM_DPICHANGED:
                 DensityChanged(*form, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
                 return 0;

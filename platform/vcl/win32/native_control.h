@@ -4,12 +4,11 @@
 // pixels (96 per inch), and the window once it is created.
 #pragma once
 
-#include <optional>
 #include <string>
 
-#include "platform/vcl/accessibility.h"
 #include "platform/vcl/centre.h"
 #include "platform/vcl/control.h"
+#include "platform/vcl/win32/accessible_window.h"
 #include "platform/vcl/win32/windows_api.h"
 
 class TNativeControl {
@@ -48,8 +47,8 @@ class TNativeControl {
     // leaving the edit), and whether a mouse press is giving it the focus.
     bool entered = false;
     bool pressing = false;
-    // A panel's that shows a value: what labels it, for its description.
-    std::optional<TAccessibleLabels> valueLabels;
+    // What screen readers are told of the window.
+    TAccessibleWindow accessible;
 
   private:
     const wchar_t* windowClass_;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/vcl/win32/accessible_value.h"
+#include "platform/vcl/win32/accessible_window.h"
 #include "platform/vcl/win32/native_application.h"
 #include "platform/vcl/win32/native_control.h"
 
@@ -59,6 +59,13 @@ LRESULT CALLBACK PanelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
             return panel ? reinterpret_cast<LRESULT>(panel->Native().GdiFont()) : 0;
         case WM_ERASEBKGND:
             return 1;  // painted whole in WM_PAINT
+        case WM_GETOBJECT:
+            if (!panel) break;
+            if (const LRESULT object = Guarded(
+                    panel, [&] { return AccessibleObjectRequest(*panel, wParam, lParam); })) {
+                return object;
+            }
+            break;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -70,7 +77,7 @@ TPanel::TPanel(TComponent* owner)
 void TPanel::NativeCaptionChanged() {
     SetWindowTextW(Native().Handle(), Wide(caption_).c_str());
     InvalidateRect(Native().Handle(), nullptr, FALSE);
-    DescribeValue(*this);
+    AccessibleCaptionChanged(*this);
 }
 
 void TPanel::NativeLookChanged() { InvalidateRect(Native().Handle(), nullptr, FALSE); }
