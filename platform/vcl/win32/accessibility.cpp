@@ -21,6 +21,11 @@ namespace {
 // some announcements later; this many stay readable.
 constexpr std::size_t kReadableAnnouncements = 8;
 
+// A live region's change, raised since Windows 8: the headers declare it only
+// for Windows 8 and later, and Windows 7 hands an event it does not know to
+// the hooks as it is.
+constexpr DWORD kEventLiveRegionChanged = 0x8019;
+
 // A panel reads as text named by its caption; one that shows a value is
 // described with what it shows. An edit is named by its labels and
 // described by its unit.
@@ -144,5 +149,5 @@ void AnnounceValues(TForm& form) {
     if (accessible.announcements.size() > kReadableAnnouncements) {
         accessible.announcements.pop_front();
     }
-    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, form.Native().Handle(), id, CHILDID_SELF);
+    NotifyWinEvent(kEventLiveRegionChanged, form.Native().Handle(), id, CHILDID_SELF);
 }
