@@ -39,7 +39,7 @@ class WineSession:
         self.server = self.openbox = None
         self._start_display()
         try:
-            self.openbox = subprocess.Popen(["openbox"], env=self.env,
+            self.openbox = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
             wait_for(self._window_manager_ready, "Openbox's check window", BOOT_TIMEOUT)
             self.boot()
@@ -50,14 +50,19 @@ class WineSession:
 
     def _window_manager_ready(self):
         if self.openbox.poll() is not None:
-            raise AssertionError("Openbox ended: " + self.openbox.stderr.read().decode())
+            raise AssertionError("Openbox ended with status %d: %s" % (
+                self.openbox.returncode, self.openbox.stderr.read().decode()))
         return "window id" in self._run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"])
 
     def _start_display(self):
         read, write = os.pipe()
+        # -noreset: without it the server resets when its last client goes, and
+        # the readiness check's xprop leaving just as Openbox connects took
+        # Openbox's connection with it, which ended Openbox without a word.
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten",
-             "tcp"], pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+             "tcp", "-noreset"], pass_fds=[write], stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
         os.close(write)
         with os.fdopen(read) as display:
             number = display.readline().strip()
