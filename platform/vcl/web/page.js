@@ -1,0 +1,149 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
+// The page's side of the window layer. Each control is an element of the
+// page, known by its control's address. What the user does becomes an event in
+// a queue that the program's event loop takes one at a time: nothing calls into
+// the program while a handler, or the error box it waits for, is running.
+var TarveloPage = {
+  elements: new Map(),
+  queue: [],
+  wake: null,
+
+  // Event kinds, as the back end's event loop reads them.
+  TEXT_CHANGED: 1,
+  CLICKED: 2,
+  TAB: 3,
+  SETTINGS_CHANGED: 4,
+
+  post: function (kind, id, detail) {
+    TarveloPage.queue.push([kind, id, detail || 0]);
+    var wake = TarveloPage.wake;
+    TarveloPage.wake = null;
+    if (wake) wake();
+  },
+
+  // Resolves once an event is queued.
+  pending: function () {
+    if (TarveloPage.queue.length) return Promise.resolve();
+    return new Promise(function (resolve) { TarveloPage.wake = resolve; });
+  },
+
+  element: function (id) { return TarveloPage.elements.get(id); },
+
+  create: function (id, kind, parentId) {
+    var element;
+    if (kind === 'edit') {
+      element = document.createElement('input');
+      element.type = 'text';
+      // A measurement, not prose: phones offer no corrections or capitals.
+      element.autocomplete = 'off';
+      element.spellcheck = false;
+      element.setAttribute('autocapitalize', 'off');
+      element.setAttribute('autocorrect', 'off');
+      element.addEventListener('input', function () {
+        TarveloPage.post(TarveloPage.TEXT_CHANGED, id);
+      });
+    } else if (kind === 'check') {
+      element = document.createElement('label');
+      var box = document.createElement('input');
+      box.type = 'checkbox';
+      box.addEventListener('change', function () { TarveloPage.post(TarveloPage.CLICKED, id); });
+      element.appendChild(box);
+      element.appendChild(document.createElement('span'));
+    } else {
+      element = document.createElement('div');
+      if (kind === 'form') TarveloPage.watchForm(element);
+    }
+    element.className = kind;
+    element.tarveloId = id;
+    TarveloPage.elements.set(id, element);
+    var parent = parentId ? TarveloPage.element(parentId) : document.getElementById('desktop');
+    parent.appendChild(element);
+  },
+
+  remove: function (id) {
+    var element = TarveloPage.element(id);
+    if (element) element.remove();
+    TarveloPage.elements.delete(id);
+    TarveloPage.queue = TarveloPage.queue.filter(function (event) { return event[1] !== id; });
+  },
+
+  // The control that an element belongs to, or 0.
+  controlOf: function (element) {
+    for (; element; element = element.parentElement) {
+      if (element.tarveloId) return element.tarveloId;
+    }
+    return 0;
+  },
+
+  // Tab and Shift+Tab go round the form's tab order, never out of the page;
+  // a press on anything but an edit or the check box leaves the focus where
+  // it is, as a click on a label does in a window.
+  watchForm: function (form) {
+    form.addEventListener('keydown', function (event) {
+      if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
+      event.preventDefault();
+      TarveloPage.post(TarveloPage.TAB, TarveloPage.controlOf(document.activeElement),
+                       event.shiftKey ? 0 : 1);
+    });
+    form.addEventListener('mousedown', function (event) {
+      if (!event.target.closest('input, label')) event.preventDefault();
+    });
+  },
+
+  // The focus as the Tab key gives it: an edit's whole text selected.
+  focus: function (id) {
+    var element = TarveloPage.element(id);
+    var target = element.tagName === 'LABEL' ? element.firstChild : element;
+    target.focus();
+    if (target.type === 'text') target.select();
+  },
+
+  // The error box, modal for the whole page until OK; afterwards the focus is
+  // back where it was, an edit's selection as it was.
+  messageBox: function (text, caption, error) {
+    var box = document.getElementById('message-box');
+    box.querySelector('.caption').textContent = caption;
+    box.querySelector('.text').textContent = text;
+    box.querySelector('.icon').hidden = !error;
+    var focused = document.activeElement;
+    var selection = focused && focused.type === 'text' &&
+        [focused.selectionStart, focused.selectionEnd, focused.selectionDirection];
+    box.showModal();
+    box.querySelector('button').focus();
+    return new Promise(function (resolve) {
+      box.addEventListener('close', function () {
+        if (focused && focused !== document.body) focused.focus();
+        if (selection) focused.setSelectionRange(selection[0], selection[1], selection[2]);
+        resolve();
+      }, {once: true});
+    });
+  },
+
+  // Once, when the application object starts: the box's one button, which
+  // Enter and Space press and Escape stands for (Tab stays on it), and the
+  // browser's notice of a new language.
+  start: function () {
+    var box = document.getElementById('message-box');
+    box.querySelector('button').addEventListener('click', function () { box.close(); });
+    box.addEventListener('keydown', function (event) {
+      if (event.key === 'Tab') event.preventDefault();
+    });
+    window.addEventListener('languagechange', function () {
+      TarveloPage.post(TarveloPage.SETTINGS_CHANGED, 0);
+    });
+  },
+
+  // The results as one announcement for screen readers, when they changed.
+  values: new Map(),
+  announced: null,
+  announce: function () {
+    var text = Array.from(TarveloPage.values.values()).join('; ');
+    if (text === TarveloPage.announced) return;
+    if (TarveloPage.announced !== null) {
+      document.getElementById('announcement').textContent = text;
+    }
+    TarveloPage.announced = text;
+  },
+};
+
