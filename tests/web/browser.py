@@ -100,7 +100,7 @@ def wait_for(condition, what, deadline=DEADLINE):
         time.sleep(0.02)
 
 
-def start_chromium(width=800, height=600, scale=1, language=None):
+def start_chromium(width=1000, height=800, scale=1, language=None):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
@@ -112,6 +112,16 @@ def start_chromium(width=800, height=600, scale=1, language=None):
         options.add_argument("--lang=" + language)
     options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+def emulate_viewport(driver, width, height, scale=1, mobile=False):
+    """A viewport of this many CSS pixels at this many device pixels each, as
+    a phone's or a HiDPI screen's; none for the window's own."""
+    if width is None:
+        driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        return
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile})
 
 
 class Page:

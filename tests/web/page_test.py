@@ -12,7 +12,7 @@ import urllib.parse
 
 from selenium.webdriver.common.keys import Keys
 
-from browser import INDEX, LAYOUT, TITLE, Page, start_chromium, wait_for
+from browser import INDEX, LAYOUT, TITLE, Page, emulate_viewport, start_chromium
 
 PAGE = ""
 
@@ -66,7 +66,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(form["selection"], [0, 3])
 
     def test_form_fits_a_phone(self):
-        self.driver.set_window_rect(width=360, height=640)
+        emulate_viewport(self.driver, 360, 640, 3, mobile=True)
         try:
             width = self.driver.execute_script(
                 "return [document.documentElement.scrollWidth, innerWidth,"
@@ -74,7 +74,7 @@ class PageTest(unittest.TestCase):
             self.assertLessEqual(width[0], width[1], "sideways scrolling at 360 CSS pixels")
             self.assertGreaterEqual(width[2], 0)
         finally:
-            self.driver.set_window_rect(width=800, height=600)
+            emulate_viewport(self.driver, None, None)
 
     # Typing.
 
