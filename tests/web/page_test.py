@@ -3,6 +3,7 @@
 # SPDX-License-Identifier: MIT
 """Tarvelo.html in headless Chromium, typed into with real key events:
 page_test.py TARVELO_HTML [unittest arguments]."""
+import json
 import os
 import shutil
 import sys
@@ -12,7 +13,7 @@ import urllib.parse
 
 from selenium.webdriver.common.keys import Keys
 
-from browser import INDEX, LAYOUT, TITLE, Page, emulate_viewport, start_chromium
+from browser import INDEX, LAYOUT, TITLE, Page, emulate_viewport, start_chromium, wait_for
 
 PAGE = ""
 
@@ -214,6 +215,92 @@ class PageTest(unittest.TestCase):
             self.page.keys(Keys.ENTER)
         finally:
             self.driver.execute_cdp_cmd("Emulation.setLocaleOverride", {})
+
+    # Screen readers: Chromium's own accessibility tree.
+
+    def accessibility_tree(self):
+        self.driver.execute_cdp_cmd("Accessibility.enable", {})
+        return self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+
+    @staticmethod
+    def value(node, key):
+        return node.get(key, {}).get("value", "")
+
+    def test_edits_are_named_by_their_labels(self):
+        names = [(self.value(n, "name"), self.value(n, "description"))
+                 for n in self.accessibility_tree() if self.value(n, "role") == "textbox"]
+        self.assertEqual(names, [
+            ("Küllők száma (n)", "db"),
+            ("Felni belső (effektív) átmérője (ERD)", "mm"),
+            ("Karima középvonaltól mért távolsága (W), bal", "mm"),
+            ("Küllőlyuk-kör átmérője (d), bal", "mm"),
+            ("Küllőlyuk átmérője (S)", "mm"),
+            ("Keresztezés száma, bal", ""),
+            ("Nipple hossz, bal", "mm"),
+            ("Karima középvonaltól mért távolsága (W), jobb", "mm"),
+            ("Küllőlyuk-kör átmérője (d), jobb", "mm"),
+            ("Keresztezés száma, jobb", ""),
+            ("Nipple hossz, jobb", "mm"),
+        ])
+
+    def text_of(self, node, by_id):
+        """The text that a node shows: its static texts, in order."""
+        if self.value(node, "role") == "StaticText":
+            return self.value(node, "name")
+        return "".join(self.text_of(by_id[c], by_id) for c in node.get("childIds", [])
+                       if c in by_id)
+
+    def announcement(self):
+        nodes = self.accessibility_tree()
+        regions = [n for n in nodes if self.value(n, "role") == "status"]
+        self.assertEqual(len(regions), 1, "one live region")
+        live = {p["name"]: p["value"].get("value") for p in regions[0].get("properties", [])}
+        self.assertEqual(live.get("live"), "polite")
+        return self.text_of(regions[0], {n["nodeId"]: n for n in nodes})
+
+    def test_results_are_announced_once_they_change(self):
+        self.assertEqual(self.announcement(), "", "an announcement at start")
+        self.page.retype("Edit3", "38")
+        self.page.wait_results("280", "280")
+        expected = "Küllők számolt hossza, bal: 280 mm; Küllők számolt hossza, jobb: 280 mm"
+        wait_for(lambda: self.announcement() == expected, "the announcement %r" % expected)
+        nodes = self.accessibility_tree()
+        by_id = {n["nodeId"]: n for n in nodes}
+        results = [(self.text_of(n, by_id), self.value(n, "description")) for n in nodes
+                   if self.value(n, "description").startswith("Küllők számolt hossza")]
+        self.assertEqual(results, [("280", "Küllők számolt hossza, bal: 280 mm"),
+                                   ("280", "Küllők számolt hossza, jobb: 280 mm")])
+
+    def test_error_box_is_an_alert_dialog(self):
+        self.page.retype("Edit2", "x")
+        self.wait_box("Tarvelo", "'x' is not a valid floating point value.")
+        dialogs = [(self.value(n, "name"), self.value(n, "description"))
+                   for n in self.accessibility_tree() if self.value(n, "role") == "alertdialog"]
+        self.assertEqual(dialogs, [("Tarvelo", "'x' is not a valid floating point value.")])
+        self.page.keys(Keys.ENTER)
+        self.page.wait(lambda f: f["box"] is None, "the box to close")
+
+    # Offline.
+
+    def test_runs_from_disk_without_network(self):
+        self.driver.execute_cdp_cmd("Network.enable", {})
+        self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        try:
+            self.driver.get_log("performance")  # what came before
+            url = file_url(PAGE)
+            self.page.open(url)
+            self.page.retype("Edit3", "38")
+            self.page.wait_results("280", "280")
+            requests = [json.loads(entry["message"])["message"]["params"]["request"]["url"]
+                        for entry in self.driver.get_log("performance")
+                        if '"Network.requestWillBeSent"' in entry["message"]]
+            self.assertEqual([r for r in requests if not r.startswith("data:")], [url])
+        finally:
+            self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+                "offline": False, "latency": 0, "downloadThroughput": -1,
+                "uploadThroughput": -1})
+            self.driver.execute_cdp_cmd("Network.disable", {})
 
 
 if __name__ == "__main__":
