@@ -204,6 +204,18 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.tab_visits(12, forward=False),
                          list(reversed(clear[:-1])) + ["CheckBox1"])
 
+    def test_clicks_beside_the_edits_keep_the_focus(self):
+        self.page.retype("Edit3", "38")
+        for name in ("Edit10", "Panel19", "Panel22", "Panel3"):
+            self.page.click(name)
+            form = self.page.read()
+            self.assertEqual((form["focus"], form["selection"]), (INDEX["Edit3"], [2, 2]), name)
+        # And beside the form, on the page: Tab then starts the tab order afresh.
+        self.driver.execute_script("document.activeElement.blur()")
+        self.page.keys(Keys.TAB)
+        form = self.page.wait(lambda f: f["focus"] == INDEX["Edit2"], "the focus in Edit2")
+        self.assertEqual(form["selection"], [0, 3])
+
     def test_language_change_sets_the_decimal_separator(self):
         self.driver.execute_cdp_cmd("Emulation.setLocaleOverride", {"locale": "en-US"})
         try:

@@ -52,7 +52,6 @@ var TarveloPage = {
       element.appendChild(document.createElement('span'));
     } else {
       element = document.createElement('div');
-      if (kind === 'form') TarveloPage.watchForm(element);
     }
     element.className = kind;
     element.tarveloId = id;
@@ -74,21 +73,6 @@ var TarveloPage = {
       if (element.tarveloId) return element.tarveloId;
     }
     return 0;
-  },
-
-  // Tab and Shift+Tab go round the form's tab order, never out of the page;
-  // a press on anything but an edit or the check box leaves the focus where
-  // it is, as a click on a label does in a window.
-  watchForm: function (form) {
-    form.addEventListener('keydown', function (event) {
-      if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
-      event.preventDefault();
-      TarveloPage.post(TarveloPage.TAB, TarveloPage.controlOf(document.activeElement),
-                       event.shiftKey ? 0 : 1);
-    });
-    form.addEventListener('mousedown', function (event) {
-      if (!event.target.closest('input, label')) event.preventDefault();
-    });
   },
 
   // The focus as the Tab key gives it: an edit's whole text selected.
@@ -120,15 +104,26 @@ var TarveloPage = {
     });
   },
 
-  // Once, when the application object starts: the box's one button, which
-  // Enter and Space press and Escape stands for (Tab stays on it), and the
-  // browser's notice of a new language.
+  // Once, when the application object starts: the keyboard's and the mouse's
+  // way to the controls, the box's one button, which Enter and Space press and
+  // Escape stands for, and the browser's notice of a new language.
   start: function () {
     var box = document.getElementById('message-box');
-    box.querySelector('button').addEventListener('click', function () { box.close(); });
-    box.addEventListener('keydown', function (event) {
-      if (event.key === 'Tab') event.preventDefault();
+    // Tab and Shift+Tab go round the form's tab order, from wherever the focus
+    // is, never out of the page. A press on anything but an edit or the check
+    // box leaves the focus where it is, as a click on a label or beside the
+    // window does on a desktop.
+    document.addEventListener('keydown', function (event) {
+      if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
+      event.preventDefault();
+      if (box.open) return;
+      TarveloPage.post(TarveloPage.TAB, TarveloPage.controlOf(document.activeElement),
+                       event.shiftKey ? 0 : 1);
     });
+    document.addEventListener('mousedown', function (event) {
+      if (!event.target.closest('input:enabled, label, dialog')) event.preventDefault();
+    });
+    box.querySelector('button').addEventListener('click', function () { box.close(); });
     window.addEventListener('languagechange', function () {
       TarveloPage.post(TarveloPage.SETTINGS_CHANGED, 0);
     });
