@@ -2,6 +2,8 @@
 # SPDX-License-Identifier: MIT
 """Headless Chromium driven through WebDriver, and what the page tests share:
 the layout in creation order, waiting with a deadline, reading the form."""
+import os
+import sys
 import time
 
 from selenium import webdriver
@@ -9,50 +11,14 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from window_layout import INDEX, with_classes  # noqa: E402
+
 TITLE = "Tarvelo       ver. 0.1c"
 DEADLINE = 20  # seconds; a busy machine starts Chromium in a few
 
-# The 36 controls in creation order, which is the order of the form's
-# elements: name, tag, place in CSS pixels of the form, text, enabled.
-LAYOUT = [
-    ("Panel1", "DIV", (8, 48, 140, 33), "Küllők száma (n): ", True),
-    ("Edit1", "INPUT", (160, 48, 121, 33), "36", True),
-    ("Panel2", "DIV", (288, 48, 60, 33), "db", True),
-    ("Panel3", "DIV", (8, 8, 140, 16), "Felni belső (effektív)  ", True),
-    ("Edit2", "INPUT", (160, 8, 121, 33), "575", True),
-    ("Panel4", "DIV", (288, 8, 60, 33), "mm", True),
-    ("Panel5", "DIV", (8, 112, 140, 16), "Karima középvonaltól  ", True),
-    ("Edit3", "INPUT", (160, 112, 55, 33), "36", True),
-    ("Panel6", "DIV", (288, 112, 60, 33), "mm", True),
-    ("Panel7", "DIV", (48, 168, 100, 17), "átmérője (d): ", True),
-    ("Edit4", "INPUT", (160, 152, 55, 33), "37", True),
-    ("Panel8", "DIV", (288, 152, 60, 33), "mm", True),
-    ("Panel9", "DIV", (8, 192, 140, 33), "Küllőlyuk átmérője (S): ", True),
-    ("Edit5", "INPUT", (160, 192, 121, 33), "2,4", True),
-    ("Panel10", "DIV", (288, 192, 60, 33), "mm", True),
-    ("Panel11", "DIV", (8, 232, 140, 33), "Keresztezés száma: ", True),
-    ("Edit6", "INPUT", (160, 232, 55, 33), "3", True),
-    ("Panel13", "DIV", (8, 272, 140, 33), "Nipple hossz: ", True),
-    ("Edit7", "INPUT", (160, 272, 55, 33), "12", True),
-    ("Panel14", "DIV", (288, 272, 60, 33), "mm", True),
-    ("Panel15", "DIV", (160, 88, 49, 25), "bal", True),
-    ("Panel16", "DIV", (224, 88, 49, 25), "jobb", True),
-    ("Edit10", "INPUT", (224, 112, 55, 33), "36", False),
-    ("Edit11", "INPUT", (224, 152, 55, 33), "37", False),
-    ("Edit13", "INPUT", (224, 232, 55, 33), "3", False),
-    ("Edit14", "INPUT", (224, 272, 55, 33), "12", False),
-    ("CheckBox1", "LABEL", (48, 91, 97, 17), "szimmetrikus", True),
-    ("Panel17", "DIV", (8, 328, 140, 33), "Küllők számolt hossza: ", True),
-    ("Panel18", "DIV", (299, 328, 49, 33), "mm", True),
-    ("Panel19", "DIV", (152, 328, 65, 33), "279,8", True),
-    ("Panel20", "DIV", (224, 328, 65, 33), "279,8", True),
-    ("Panel22", "DIV", (256, 368, 89, 17), "tarvelo.example", True),
-    ("Panel23", "DIV", (8, 368, 105, 17), "Totálisan freeware", True),
-    ("Panel21", "DIV", (8, 128, 140, 16), "mért távolsága (W): ", True),
-    ("Panel12", "DIV", (8, 24, 140, 16), "átmérője (ERD): ", True),
-    ("Panel24", "DIV", (40, 152, 108, 17), "Küllőlyuk-kör  ", True),
-]
-INDEX = {row[0]: i for i, row in enumerate(LAYOUT)}
+# The controls as the page's elements: the tag of each kind.
+LAYOUT = with_classes({"panel": "DIV", "edit": "INPUT", "check": "LABEL"})
 # The edits in the order of the members that tarvelo-calc --batch reads.
 MEMBER_EDITS = ["Edit2", "Edit1", "Edit3", "Edit10", "Edit4", "Edit11", "Edit5",
                 "Edit6", "Edit13", "Edit7", "Edit14"]
