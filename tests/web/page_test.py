@@ -11,6 +11,8 @@ import tempfile
 import unittest
 import urllib.parse
 
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 from browser import INDEX, LAYOUT, TITLE, Page, emulate_viewport, start_chromium, wait_for
@@ -289,6 +291,10 @@ class PageTest(unittest.TestCase):
         dialogs = [(self.value(n, "name"), self.value(n, "description"))
                    for n in self.accessibility_tree() if self.value(n, "role") == "alertdialog"]
         self.assertEqual(dialogs, [("Tarvelo", "'x' is not a valid floating point value.")])
+        # A click on its text leaves the focus on OK, which Enter presses.
+        ActionChains(self.driver).click(
+            self.driver.find_element(By.ID, "message-text")).perform()
+        self.wait_box("Tarvelo", "'x' is not a valid floating point value.")
         self.page.keys(Keys.ENTER)
         self.page.wait(lambda f: f["box"] is None, "the box to close")
 

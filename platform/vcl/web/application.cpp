@@ -20,8 +20,16 @@ namespace {
 
 // clang-format off
 EM_JS(void, StartPage, (), { TarveloPage.start(); });
-// The page's file name stands for the executable's.
-EM_JS(char*, PagePath, (), { return allocateUTF8(decodeURIComponent(location.pathname)); });
+// The page's file name stands for the executable's; a path that does not
+// decode is taken as it is.
+EM_JS(char*, PagePath, (), {
+    var path = location.pathname;
+    try {
+        path = decodeURIComponent(path);
+    } catch (malformed) {
+    }
+    return allocateUTF8(path);
+});
 // The browser's language gives the regional number format: the first
 // character of its decimal separator when that is one byte, else ".".
 EM_JS(int, BrowserDecimalSeparator, (), {

@@ -110,9 +110,9 @@ var TarveloPage = {
   start: function () {
     var box = document.getElementById('message-box');
     // Tab and Shift+Tab go round the form's tab order, from wherever the focus
-    // is, never out of the page. A press on anything but an edit or the check
-    // box leaves the focus where it is, as a click on a label or beside the
-    // window does on a desktop.
+    // is, never out of the page. A press on anything but an edit, the check
+    // box or the box's button leaves the focus where it is, as a click on a
+    // label or beside the window does on a desktop.
     document.addEventListener('keydown', function (event) {
       if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
       event.preventDefault();
@@ -121,7 +121,7 @@ var TarveloPage = {
                        event.shiftKey ? 0 : 1);
     });
     document.addEventListener('mousedown', function (event) {
-      if (!event.target.closest('input:enabled, label, dialog')) event.preventDefault();
+      if (!event.target.closest('input:enabled, label, button')) event.preventDefault();
     });
     box.querySelector('button').addEventListener('click', function () { box.close(); });
     window.addEventListener('languagechange', function () {
@@ -141,7 +141,6 @@ var TarveloPage = {
     TarveloPage.announced = text;
   },
 };
-
 
 // The WebAssembly is inside the script: it is compiled from there, without the
 // fetch of a data: address that the page's policy forbids.
