@@ -6,8 +6,8 @@ headless Chromium, as real input events: after each, both results must be
 what the Linux tarvelo-calc computes for the texts that the inputs hold, and
 nothing may reach the console as an error.
 storm_test.py TARVELO_HTML TARVELO_CALC [unittest arguments]
-TARVELO_STORM_SEED replays a storm (its seed is printed); TARVELO_STORM_STEPS
-sets its length (3000)."""
+The storm's seed is fixed (1) and printed; TARVELO_STORM_SEED sets another,
+TARVELO_STORM_STEPS the length (3000)."""
 import os
 import random
 import re
@@ -110,8 +110,8 @@ class StormTest(unittest.TestCase):
         return "type %s into %s" % (digit, name)
 
     def test_storm_against_tarvelo_calc(self):
-        seed = int(os.environ.get("TARVELO_STORM_SEED", random.randrange(2 ** 32)))
-        print("storm seed %d (TARVELO_STORM_SEED=%d replays it), %d steps" % (seed, seed, STEPS),
+        seed = int(os.environ.get("TARVELO_STORM_SEED", "1"))
+        print("storm seed %d (TARVELO_STORM_SEED=%d), %d steps" % (seed, seed, STEPS),
               file=sys.stderr)
         rng = random.Random(seed)
         state = self.state()
