@@ -87,7 +87,6 @@ void Dispatch(int kind, TControl* control, int detail) {
 class TNativeApplication {};
 
 TApplication::TApplication(const char*) : TComponent(nullptr) {
-    Application = this;
     native_ = std::make_unique<TNativeApplication>();
     StartPage();
     title_ = TitleFromExecutablePath(TakeText(PagePath()));
@@ -102,7 +101,12 @@ TApplication::TApplication(const char*) : TComponent(nullptr) {
 TApplication::~TApplication() {
     DestroyComponents();
     SetEventErrorReport(nullptr);
-    Application = nullptr;
+}
+
+// The page can show its box without the application object, under the title
+// that the object would have had.
+void ShowExceptionWithoutApplication(const std::string& text) {
+    ShowPageMessageBox(text.c_str(), TitleFromExecutablePath(TakeText(PagePath())).c_str(), true);
 }
 
 // One event at a time; an error that escapes its dispatch is reported, and

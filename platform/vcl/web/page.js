@@ -83,7 +83,8 @@ var TarveloPage = {
     if (target.type === 'text') target.select();
   },
 
-  // The error box, modal for the whole page until OK; afterwards the focus is
+  // The error box, modal for the whole page until its one button is pressed
+  // (Enter and Space press it, Escape stands for it); afterwards the focus is
   // back where it was, an edit's selection as it was.
   messageBox: function (text, caption, error) {
     var box = document.getElementById('message-box');
@@ -93,10 +94,14 @@ var TarveloPage = {
     var focused = document.activeElement;
     var selection = focused && focused.type === 'text' &&
         [focused.selectionStart, focused.selectionEnd, focused.selectionDirection];
+    var ok = box.querySelector('button');
+    var press = function () { box.close(); };
+    ok.addEventListener('click', press);
     box.showModal();
-    box.querySelector('button').focus();
+    ok.focus();
     return new Promise(function (resolve) {
       box.addEventListener('close', function () {
+        ok.removeEventListener('click', press);
         if (focused && focused !== document.body) focused.focus();
         if (selection) focused.setSelectionRange(selection[0], selection[1], selection[2]);
         resolve();
@@ -105,8 +110,7 @@ var TarveloPage = {
   },
 
   // Once, when the application object starts: the keyboard's and the mouse's
-  // way to the controls, the box's one button, which Enter and Space press and
-  // Escape stands for, and the browser's notice of a new language.
+  // way to the controls, and the browser's notice of a new language.
   start: function () {
     var box = document.getElementById('message-box');
     // Tab and Shift+Tab go round the form's tab order, from wherever the focus
@@ -123,7 +127,6 @@ var TarveloPage = {
     document.addEventListener('mousedown', function (event) {
       if (!event.target.closest('input:enabled, label, button')) event.preventDefault();
     });
-    box.querySelector('button').addEventListener('click', function () { box.close(); });
     window.addEventListener('languagechange', function () {
       TarveloPage.post(TarveloPage.SETTINGS_CHANGED, 0);
     });
