@@ -11,11 +11,13 @@
 
 #include "platform/rtl/decimal_separator.h"
 #include "platform/rtl/extended_math.h"
+#include "platform/rtl/significant_digits.h"
 
 namespace {
 
 using rtl::RoundToInt64;
 using rtl::detail::kPowersOfTen;
+using rtl::detail::RoundToSignificantDigits;
 
 constexpr int kSignificantDigits = 15;
 
@@ -78,18 +80,9 @@ bool RoundScaled(long double magnitude, RoundedDecimal& rounded) {
 RoundedDecimal Round(long double magnitude) {
     RoundedDecimal rounded;
     if (RoundScaled(magnitude, rounded)) return rounded;
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific, kSignificantDigits - 1);
-    // buffer holds "d.ddddddddddddde[+-]x".
-    const std::string_view text(buffer, result.ptr - buffer);
-    const auto e = text.find('e');
     char digits[kSignificantDigits];
-    digits[0] = text[0];
-    std::copy(text.begin() + 2, text.begin() + e, digits + 1);
+    rounded.exponent = RoundToSignificantDigits(magnitude, kSignificantDigits, digits);
     rounded.Assign(std::string_view(digits, kSignificantDigits));
-    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
-                    rounded.exponent);
     return rounded;
 }
 

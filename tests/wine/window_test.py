@@ -12,51 +12,15 @@ import unittest
 
 from wine_session import WineSession, wait_for
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from window_layout import INDEX, with_classes  # noqa: E402
+
 TARVELO = PROBE = FAILING_START = ""
 CAPTION = "Tarvelo       ver. 0.1c"
 SW_SHOWMAXIMIZED, SW_SHOWMINNOACTIVE = 3, 7
 
-# The 36 controls in creation order: name, window class, client place at
-# 96 pixels per inch, window text, enabled at start.
-LAYOUT = [
-    ("Panel1", "TPanel", (8, 48, 140, 33), "Küllők száma (n): ", True),
-    ("Edit1", "Edit", (160, 48, 121, 33), "36", True),
-    ("Panel2", "TPanel", (288, 48, 60, 33), "db", True),
-    ("Panel3", "TPanel", (8, 8, 140, 16), "Felni belső (effektív)  ", True),
-    ("Edit2", "Edit", (160, 8, 121, 33), "575", True),
-    ("Panel4", "TPanel", (288, 8, 60, 33), "mm", True),
-    ("Panel5", "TPanel", (8, 112, 140, 16), "Karima középvonaltól  ", True),
-    ("Edit3", "Edit", (160, 112, 55, 33), "36", True),
-    ("Panel6", "TPanel", (288, 112, 60, 33), "mm", True),
-    ("Panel7", "TPanel", (48, 168, 100, 17), "átmérője (d): ", True),
-    ("Edit4", "Edit", (160, 152, 55, 33), "37", True),
-    ("Panel8", "TPanel", (288, 152, 60, 33), "mm", True),
-    ("Panel9", "TPanel", (8, 192, 140, 33), "Küllőlyuk átmérője (S): ", True),
-    ("Edit5", "Edit", (160, 192, 121, 33), "2,4", True),
-    ("Panel10", "TPanel", (288, 192, 60, 33), "mm", True),
-    ("Panel11", "TPanel", (8, 232, 140, 33), "Keresztezés száma: ", True),
-    ("Edit6", "Edit", (160, 232, 55, 33), "3", True),
-    ("Panel13", "TPanel", (8, 272, 140, 33), "Nipple hossz: ", True),
-    ("Edit7", "Edit", (160, 272, 55, 33), "12", True),
-    ("Panel14", "TPanel", (288, 272, 60, 33), "mm", True),
-    ("Panel15", "TPanel", (160, 88, 49, 25), "bal", True),
-    ("Panel16", "TPanel", (224, 88, 49, 25), "jobb", True),
-    ("Edit10", "Edit", (224, 112, 55, 33), "36", False),
-    ("Edit11", "Edit", (224, 152, 55, 33), "37", False),
-    ("Edit13", "Edit", (224, 232, 55, 33), "3", False),
-    ("Edit14", "Edit", (224, 272, 55, 33), "12", False),
-    ("CheckBox1", "Button", (48, 91, 97, 17), "szimmetrikus", True),
-    ("Panel17", "TPanel", (8, 328, 140, 33), "Küllők számolt hossza: ", True),
-    ("Panel18", "TPanel", (299, 328, 49, 33), "mm", True),
-    ("Panel19", "TPanel", (152, 328, 65, 33), "279,8", True),
-    ("Panel20", "TPanel", (224, 328, 65, 33), "279,8", True),
-    ("Panel22", "TPanel", (256, 368, 89, 17), "tarvelo.example", True),
-    ("Panel23", "TPanel", (8, 368, 105, 17), "Totálisan freeware", True),
-    ("Panel21", "TPanel", (8, 128, 140, 16), "mért távolsága (W): ", True),
-    ("Panel12", "TPanel", (8, 24, 140, 16), "átmérője (ERD): ", True),
-    ("Panel24", "TPanel", (40, 152, 108, 17), "Küllőlyuk-kör  ", True),
-]
-INDEX = {row[0]: i for i, row in enumerate(LAYOUT)}
+# The controls as Win32 windows: the window class of each kind.
+LAYOUT = with_classes({"panel": "TPanel", "edit": "Edit", "check": "Button"})
 
 
 def controls(form):

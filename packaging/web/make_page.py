@@ -1,0 +1,51 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tarvelo developers
+# SPDX-License-Identifier: MIT
+"""Puts the page together: the template with the style sheet and the program's
+script (the WebAssembly inside) in place, under a Content-Security-Policy that
+allows this script and this style sheet alone and no connection at all.
+make_page.py TEMPLATE STYLE SCRIPT ICON OUTPUT [--site]
+
+--site makes the hostable folder's page: it also names the web app manifest
+and registers the service worker, both from its own folder."""
+import base64
+import hashlib
+import sys
+import urllib.parse
+
+
+def digest(text):
+    return "'sha256-%s'" % base64.b64encode(hashlib.sha256(text.encode()).digest()).decode()
+
+
+def main(template, style, script, icon, output, *options):
+    site = "--site" in options
+    page = open(template, encoding="utf-8").read()
+    css = open(style, encoding="utf-8").read()
+    js = open(script, encoding="utf-8").read()
+    if site:
+        js += "\nif ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');\n"
+    # The script and the style sheet go inside the page as they are.
+    for text, end in ((js, "</script"), (css, "</style")):
+        if end in text.lower():
+            sys.exit("make_page.py: %s holds %s>" % (script if text is js else style, end))
+    svg = open(icon, encoding="utf-8").read()
+    head = ['<link rel="icon" type="image/svg+xml" href="data:image/svg+xml,%s">'
+            % urllib.parse.quote(svg, safe=" =:/\"'")]
+    policy = ["default-src 'none'", "script-src %s 'wasm-unsafe-eval'" % digest(js),
+              "style-src %s" % digest(css), "img-src data:", "base-uri 'none'",
+              "form-action 'none'"]
+    if site:
+        head.append('<link rel="manifest" href="manifest.webmanifest">')
+        head.append('<link rel="apple-touch-icon" href="icon-192.png">')
+        policy += ["manifest-src 'self'", "worker-src 'self'"]
+        policy[3] = "img-src 'self' data:"
+    for key, value in (("@POLICY@", "; ".join(policy)), ("@HEAD@", "\n".join(head)),
+                       ("@STYLE@", css), ("@SCRIPT@", js)):
+        page = page.replace(key, value, 1)
+    with open(output, "w", encoding="utf-8") as out:
+        out.write(page)
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:])

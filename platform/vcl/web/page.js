@@ -1,0 +1,157 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
+// The page's side of the window layer. Each control is an element of the
+// page, known by its control's address. What the user does becomes an event in
+// a queue that the program's event loop takes one at a time: nothing calls into
+// the program while a handler, or the error box it waits for, is running.
+var TarveloPage = {
+  elements: new Map(),
+  queue: [],
+  wake: null,
+
+  // Event kinds, as the back end's event loop reads them.
+  TEXT_CHANGED: 1,
+  CLICKED: 2,
+  TAB: 3,
+  SETTINGS_CHANGED: 4,
+
+  post: function (kind, id, detail) {
+    TarveloPage.queue.push([kind, id, detail || 0]);
+    var wake = TarveloPage.wake;
+    TarveloPage.wake = null;
+    if (wake) wake();
+  },
+
+  // Resolves once an event is queued.
+  pending: function () {
+    if (TarveloPage.queue.length) return Promise.resolve();
+    return new Promise(function (resolve) { TarveloPage.wake = resolve; });
+  },
+
+  element: function (id) { return TarveloPage.elements.get(id); },
+
+  create: function (id, kind, parentId) {
+    var element;
+    if (kind === 'edit') {
+      element = document.createElement('input');
+      element.type = 'text';
+      // A measurement, not prose: phones offer no corrections or capitals.
+      element.autocomplete = 'off';
+      element.spellcheck = false;
+      element.setAttribute('autocapitalize', 'off');
+      element.setAttribute('autocorrect', 'off');
+      element.addEventListener('input', function () {
+        TarveloPage.post(TarveloPage.TEXT_CHANGED, id);
+      });
+    } else if (kind === 'check') {
+      element = document.createElement('label');
+      var box = document.createElement('input');
+      box.type = 'checkbox';
+      box.addEventListener('change', function () { TarveloPage.post(TarveloPage.CLICKED, id); });
+      element.appendChild(box);
+      element.appendChild(document.createElement('span'));
+    } else {
+      element = document.createElement('div');
+    }
+    element.className = kind;
+    element.tarveloId = id;
+    TarveloPage.elements.set(id, element);
+    var parent = parentId ? TarveloPage.element(parentId) : document.getElementById('desktop');
+    parent.appendChild(element);
+  },
+
+  remove: function (id) {
+    var element = TarveloPage.element(id);
+    if (element) element.remove();
+    TarveloPage.elements.delete(id);
+    TarveloPage.queue = TarveloPage.queue.filter(function (event) { return event[1] !== id; });
+  },
+
+  // The control that an element belongs to, or 0.
+  controlOf: function (element) {
+    for (; element; element = element.parentElement) {
+      if (element.tarveloId) return element.tarveloId;
+    }
+    return 0;
+  },
+
+  // The focus as the Tab key gives it: an edit's whole text selected.
+  focus: function (id) {
+    var element = TarveloPage.element(id);
+    var target = element.tagName === 'LABEL' ? element.firstChild : element;
+    target.focus();
+    if (target.type === 'text') target.select();
+  },
+
+  // The error box, modal for the whole page until its one button is pressed
+  // (Enter and Space press it, Escape stands for it); afterwards the focus is
+  // back where it was, an edit's selection as it was.
+  messageBox: function (text, caption, error) {
+    var box = document.getElementById('message-box');
+    box.querySelector('.caption').textContent = caption;
+    box.querySelector('.text').textContent = text;
+    box.querySelector('.icon').hidden = !error;
+    var focused = document.activeElement;
+    var selection = focused && focused.type === 'text' &&
+        [focused.selectionStart, focused.selectionEnd, focused.selectionDirection];
+    var ok = box.querySelector('button');
+    var press = function () { box.close(); };
+    ok.addEventListener('click', press);
+    box.showModal();
+    ok.focus();
+    return new Promise(function (resolve) {
+      box.addEventListener('close', function () {
+        ok.removeEventListener('click', press);
+        if (focused && focused !== document.body) focused.focus();
+        if (selection) focused.setSelectionRange(selection[0], selection[1], selection[2]);
+        resolve();
+      }, {once: true});
+    });
+  },
+
+  // Once, when the application object starts: the keyboard's and the mouse's
+  // way to the controls, and the browser's notice of a new language.
+  start: function () {
+    var box = document.getElementById('message-box');
+    // Tab and Shift+Tab go round the form's tab order, from wherever the focus
+    // is, never out of the page. A press on anything but an edit, the check
+    // box or the box's button leaves the focus where it is, as a click on a
+    // label or beside the window does on a desktop.
+    document.addEventListener('keydown', function (event) {
+      if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
+      event.preventDefault();
+      if (box.open) return;
+      TarveloPage.post(TarveloPage.TAB, TarveloPage.controlOf(document.activeElement),
+                       event.shiftKey ? 0 : 1);
+    });
+    document.addEventListener('mousedown', function (event) {
+      if (!event.target.closest('input:enabled, label, button')) event.preventDefault();
+    });
+    window.addEventListener('languagechange', function () {
+      TarveloPage.post(TarveloPage.SETTINGS_CHANGED, 0);
+    });
+  },
+
+  // The results as one announcement for screen readers, when they changed.
+  values: new Map(),
+  announced: null,
+  announce: function () {
+    var text = Array.from(TarveloPage.values.values()).join('; ');
+    if (text === TarveloPage.announced) return;
+    if (TarveloPage.announced !== null) {
+      document.getElementById('announcement').textContent = text;
+    }
+    TarveloPage.announced = text;
+  },
+};
+
+// The WebAssembly is inside the script: it is compiled from there, without the
+// fetch of a data: address that the page's policy forbids.
+Module['instantiateWasm'] = function (imports, receiveInstance) {
+  WebAssembly.instantiate(tryParseAsDataURI(wasmBinaryFile), imports).then(function (output) {
+    receiveInstance(output.instance);
+  }, function (error) {
+    console.error('Tarvelo could not start: ' + error);
+  });
+  return {};
+};
