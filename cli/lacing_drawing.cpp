@@ -1,0 +1,194 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
+#include "cli/lacing_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <numbers>
+#include <string_view>
+
+#include "cli/number_text.h"
+#include "platform/rtl/float_to_str.h"
+
+namespace cli {
+
+namespace {
+
+constexpr int64_t kMostSpokes = 1000;
+constexpr double kWheelRadius = 300;           // px, of the largest circle
+constexpr double kWheelCentre = 320;           // px from the left and the top
+constexpr double kTextLeft = 650;              // px
+constexpr double kWidth = 980, kHeight = 640;  // px
+
+// Text for an SVG element's content or attribute.
+std::string Escaped(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+struct Point {
+    double x;
+    double y;
+};
+
+// On a circle of the given radius (mm), at `turn` radians clockwise from the top.
+Point OnCircle(double radius, double turn) {
+    return {radius * std::sin(turn), -radius * std::cos(turn)};
+}
+
+std::string Circle(const char* kind, Point centre, double radius) {
+    return "<circle class=\"" + std::string(kind) + "\" cx=\"" + JsonNumber(centre.x) + "\" cy=\"" +
+           JsonNumber(centre.y) + "\" r=\"" + JsonNumber(std::fabs(radius)) + "\"/>\n";
+}
+
+struct SideDrawing {
+    const char* name;       // "left" or "right"
+    double holeCircle;      // d, mm
+    double turnAngle;       // a, rad
+    double holeStepOffset;  // where hole 0 lies, in hole steps from the top
+};
+
+// One flange: its hole circle, its holes and its spokes.
+std::string Flange(const SideDrawing& side, int64_t spokesPerFlange, double rimRadius,
+                   double holeRadius) {
+    const std::string kind(side.name);
+    std::string out = Circle(("flange " + kind).c_str(), {0, 0}, side.holeCircle / 2);
+    // With an odd count, alternating leans would send two spokes to one rim hole.
+    const bool alternate = spokesPerFlange % 2 == 0;
+    std::string spokes;
+    for (int64_t i = 0; i < spokesPerFlange; ++i) {
+        const double at = 2 * std::numbers::pi * (static_cast<double>(i) + side.holeStepOffset) /
+                          static_cast<double>(spokesPerFlange);
+        const Point hub = OnCircle(side.holeCircle / 2, at);
+        const double lean = alternate && i % 2 != 0 ? -side.turnAngle : side.turnAngle;
+        const Point rim = OnCircle(rimRadius, at + lean);
+        out += Circle(("flange-hole " + kind).c_str(), hub, holeRadius);
+        spokes += "<line class=\"spoke " + kind + "\" x1=\"" + JsonNumber(hub.x) + "\" y1=\"" +
+                  JsonNumber(hub.y) + "\" x2=\"" + JsonNumber(rim.x) + "\" y2=\"" +
+                  JsonNumber(rim.y) + "\"/>\n";
+    }
+    return out + spokes;
+}
+
+std::string TextLine(double y, const std::string& text, const char* kind = "", double indent = 0) {
+    return "<text x=\"" + JsonNumber(kTextLeft + indent) + "\" y=\"" + JsonNumber(y) +
+           "\" class=\"" + kind + "\">" + Escaped(text) + "</text>\n";
+}
+
+std::string Millimetres(double value) { return FloatToStr(value) + " mm"; }
+
+// The lengths and the inputs, one line each.
+std::string Legend(const WheelReport& report) {
+    const core::WheelParameters& w = report.wheel;
+    const auto pair = [](const std::string& left, const std::string& right) {
+        return "left " + left + ", right " + right;
+    };
+    std::string out = TextLine(40, "Spoke lengths", "heading");
+    out += TextLine(66, "left " + report.left.length + " mm", "left");
+    out += TextLine(90, "right " + report.right.length + " mm", "right");
+    double y = 130;
+    const auto line = [&](const std::string& text, double indent = 0) {
+        out += TextLine(y, text, "", indent);
+        y += 22;
+    };
+    constexpr double kIndent = 16;  // px
+    out += TextLine(y, "Inputs", "heading");
+    y += 26;
+    line("ERD " + Millimetres(w.Erd));
+    line(std::to_string(w.SpokeCount) + " spokes");
+    line("flange distance (W):");
+    line(pair(Millimetres(w.FlangeDistLeft), Millimetres(w.FlangeDistRight)), kIndent);
+    line("hole circle (d):");
+    line(pair(Millimetres(w.HoleCircleLeft), Millimetres(w.HoleCircleRight)), kIndent);
+    line("spoke hole " + Millimetres(w.SpokeHole));
+    line("crossings:");
+    line(pair(std::to_string(w.CrossesLeft), std::to_string(w.CrossesRight)), kIndent);
+    line("nipples:");
+    line(pair(Millimetres(w.NippleLeft), Millimetres(w.NippleRight)), kIndent);
+    line("rim offset " + Millimetres(report.options.rimOffset));
+    y += 10;
+    out += TextLine(y, "Seen along the axle from the left;");
+    out += TextLine(y + 22, "rim hole 0 at the top.");
+    return out;
+}
+
+}  // namespace
+
+std::string LacingDrawing(const WheelReport& report) {
+    const core::WheelParameters& w = report.wheel;
+    const int64_t spokes = std::llabs(static_cast<int64_t>(w.SpokeCount));
+    if (spokes > kMostSpokes) {
+        throw DrawingError("cannot draw " + std::to_string(spokes) +
+                           " spokes: the drawing shows at most " + std::to_string(kMostSpokes));
+    }
+    const int64_t perFlange = spokes / 2;
+    const double rimRadius = w.Erd / 2;
+    const double largest = std::max(
+        {std::fabs(rimRadius), std::fabs(w.HoleCircleLeft / 2), std::fabs(w.HoleCircleRight / 2)});
+    const double scale = largest > 0 ? kWheelRadius / largest : 1;  // px per mm
+    const double stroke = 1.4 / scale, holeRadius = 2.6 / scale;    // 1.4 px, 2.6 px
+
+    std::string out =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+        JsonNumber(kWidth) + "\" height=\"" + JsonNumber(kHeight) + "\" viewBox=\"0 0 " +
+        JsonNumber(kWidth) + " " + JsonNumber(kHeight) +
+        "\">\n"
+        "<style>\n"
+        "text { font-family: sans-serif; font-size: 16px; fill: #222; }\n"
+        "text.heading { font-weight: bold; }\n"
+        "text.left { fill: #1f5fbf; } text.right { fill: #c0392b; }\n"
+        ".rim, .flange { fill: none; stroke: #555; stroke-width: " +
+        JsonNumber(stroke) +
+        "; }\n"
+        ".rim-hole, .flange-hole { fill: #fff; stroke: #333; stroke-width: " +
+        JsonNumber(stroke / 2) +
+        "; }\n"
+        ".spoke { stroke-width: " +
+        JsonNumber(stroke) +
+        "; }\n"
+        ".spoke.left { stroke: #1f5fbf; } .spoke.right { stroke: #c0392b; }\n"
+        ".flange.left { stroke: #1f5fbf; } .flange.right { stroke: #c0392b; stroke-dasharray: " +
+        JsonNumber(4 / scale) +
+        "; }\n"
+        "</style>\n"
+        "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n"
+        "<g id=\"wheel\" transform=\"translate(" +
+        JsonNumber(kWheelCentre) + " " + JsonNumber(kWheelCentre) + ") scale(" + JsonNumber(scale) +
+        ")\">\n";
+    out += Circle("rim", {0, 0}, rimRadius);
+    const SideDrawing left{"left", w.HoleCircleLeft, report.left.geometry.turnAngle, 0};
+    const SideDrawing right{"right", w.HoleCircleRight, report.right.geometry.turnAngle, 0.5};
+    out += Flange(left, perFlange, rimRadius, holeRadius);
+    out += Flange(right, perFlange, rimRadius, holeRadius);
+    for (int64_t j = 0; j < spokes; ++j) {
+        out += Circle("rim-hole",
+                      OnCircle(rimRadius, 2 * std::numbers::pi * static_cast<double>(j) /
+                                              static_cast<double>(spokes)),
+                      holeRadius);
+    }
+    out += "</g>\n" + Legend(report) + "</svg>\n";
+    return out;
+}
+
+}  // namespace cli
