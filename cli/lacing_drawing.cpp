@@ -68,8 +68,24 @@ struct SideDrawing {
     double holeStepOffset;  // where hole 0 lies, in hole steps from the top
 };
 
-// One flange: its hole circle, its holes and its spokes.
-std::string Flange(const SideDrawing& side, int64_t spokesPerFlange, double rimRadius,
+// The rim holes' places: hole j of n at j / n of a turn clockwise from the top.
+struct RimHoles {
+    int64_t count;
+    double radius;  // mm
+    Point At(int64_t j) const {
+        return OnCircle(radius,
+                        2 * std::numbers::pi * static_cast<double>(j) / static_cast<double>(count));
+    }
+    // The hole nearest to `turn` radians clockwise from the top.
+    int64_t Nearest(double turn) const {
+        const auto j = std::llround(turn * static_cast<double>(count) / (2 * std::numbers::pi));
+        return ((j % count) + count) % count;
+    }
+};
+
+// One flange: its hole circle, its holes and its spokes, each spoke to the
+// rim hole that the turn angle points it to.
+std::string Flange(const SideDrawing& side, int64_t spokesPerFlange, const RimHoles& rim,
                    double holeRadius) {
     const std::string kind(side.name);
     std::string out = Circle(("flange " + kind).c_str(), {0, 0}, side.holeCircle / 2);
@@ -81,11 +97,11 @@ std::string Flange(const SideDrawing& side, int64_t spokesPerFlange, double rimR
                           static_cast<double>(spokesPerFlange);
         const Point hub = OnCircle(side.holeCircle / 2, at);
         const double lean = alternate && i % 2 != 0 ? -side.turnAngle : side.turnAngle;
-        const Point rim = OnCircle(rimRadius, at + lean);
+        const Point end = rim.At(rim.Nearest(at + lean));
         out += Circle(("flange-hole " + kind).c_str(), hub, holeRadius);
         spokes += "<line class=\"spoke " + kind + "\" x1=\"" + JsonNumber(hub.x) + "\" y1=\"" +
-                  JsonNumber(hub.y) + "\" x2=\"" + JsonNumber(rim.x) + "\" y2=\"" +
-                  JsonNumber(rim.y) + "\"/>\n";
+                  JsonNumber(hub.y) + "\" x2=\"" + JsonNumber(end.x) + "\" y2=\"" +
+                  JsonNumber(end.y) + "\"/>\n";
     }
     return out + spokes;
 }
@@ -179,14 +195,10 @@ std::string LacingDrawing(const WheelReport& report) {
     out += Circle("rim", {0, 0}, rimRadius);
     const SideDrawing left{"left", w.HoleCircleLeft, report.left.geometry.turnAngle, 0};
     const SideDrawing right{"right", w.HoleCircleRight, report.right.geometry.turnAngle, 0.5};
-    out += Flange(left, perFlange, rimRadius, holeRadius);
-    out += Flange(right, perFlange, rimRadius, holeRadius);
-    for (int64_t j = 0; j < spokes; ++j) {
-        out += Circle("rim-hole",
-                      OnCircle(rimRadius, 2 * std::numbers::pi * static_cast<double>(j) /
-                                              static_cast<double>(spokes)),
-                      holeRadius);
-    }
+    const RimHoles rim{spokes, rimRadius};
+    out += Flange(left, perFlange, rim, holeRadius);
+    out += Flange(right, perFlange, rim, holeRadius);
+    for (int64_t j = 0; j < spokes; ++j) out += Circle("rim-hole", rim.At(j), holeRadius);
     out += "</g>\n" + Legend(report) + "</svg>\n";
     return out;
 }

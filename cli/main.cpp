@@ -48,16 +48,17 @@ bool WantsReport(const cli::CommandLine& commandLine) {
            commandLine.options.rimOffset != 0;
 }
 
-// The wheel's output, then its drawing; returns the exit status.
+// The wheel's drawing and output; returns the exit status.
 int RunReport(const cli::CommandLine& commandLine) {
     const auto report = Compute(commandLine, [&commandLine](const cli::WheelTexts& texts) {
         return cli::ReportWheel(texts, commandLine.options);
     });
     if (!report) return kFailureStatus;
-    cli::WriteAll(stdout, cli::WheelOutput(*report, commandLine.output));
+    // The drawing first: a drawing that fails leaves no result on standard output.
     if (!commandLine.svgFile.empty()) {
         cli::WriteReplacingFile(commandLine.svgFile, cli::LacingDrawing(*report));
     }
+    cli::WriteAll(stdout, cli::WheelOutput(*report, commandLine.output));
     return 0;
 }
 
