@@ -20,7 +20,9 @@ constexpr int64_t kMostSpokes = 1000;
 constexpr double kWheelRadius = 300;           // px, of the largest circle
 constexpr double kWheelCentre = 320;           // px from the left and the top
 constexpr double kTextLeft = 650;              // px
-constexpr double kWidth = 980, kHeight = 640;  // px
+constexpr double kWidth = 980, kHeight = 680;  // px
+// The hub enlarged, in a round window below the legend, px.
+constexpr double kHubViewX = 800, kHubViewY = 570, kHubViewRadius = 90;
 
 // Text for an SVG element's content or attribute.
 std::string Escaped(std::string_view text) {
@@ -142,10 +144,25 @@ std::string Legend(const WheelReport& report) {
     line("nipples:");
     line(pair(Millimetres(w.NippleLeft), Millimetres(w.NippleRight)), kIndent);
     line("rim offset " + Millimetres(report.options.rimOffset));
-    y += 10;
-    out += TextLine(y, "Seen along the axle from the left;");
-    out += TextLine(y + 22, "rim hole 0 at the top.");
     return out;
+}
+
+// The wheel once more, magnified so that the larger flange fills 60 % of a
+// round window: which flange hole goes where is what a builder laces by.
+std::string HubView(const core::WheelParameters& w, double wheelScale) {
+    const double flange = std::max(std::fabs(w.HoleCircleLeft), std::fabs(w.HoleCircleRight)) / 2;
+    if (!(flange > 0)) return "";
+    const double magnify = 0.6 * kHubViewRadius / (flange * wheelScale);
+    const std::string x = JsonNumber(kHubViewX), y = JsonNumber(kHubViewY),
+                      r = JsonNumber(kHubViewRadius);
+    return "<clipPath id=\"hub-view\"><circle cx=\"" + x + "\" cy=\"" + y + "\" r=\"" + r +
+           "\"/></clipPath>\n"
+           "<g clip-path=\"url(#hub-view)\"><use xlink:href=\"#wheel\" transform=\"translate(" +
+           x + " " + y + ") scale(" + JsonNumber(magnify) + ") translate(" +
+           JsonNumber(-kWheelCentre) + " " + JsonNumber(-kWheelCentre) + ")\"/></g>\n" +
+           "<circle cx=\"" + x + "\" cy=\"" + y + "\" r=\"" + r +
+           "\" fill=\"none\" stroke=\"#555\"/>\n" +
+           TextLine(kHubViewY - kHubViewRadius - 12, "The hub, enlarged:");
 }
 
 }  // namespace
@@ -161,12 +178,13 @@ std::string LacingDrawing(const WheelReport& report) {
     const double rimRadius = w.Erd / 2;
     const double largest = std::max(
         {std::fabs(rimRadius), std::fabs(w.HoleCircleLeft / 2), std::fabs(w.HoleCircleRight / 2)});
-    const double scale = largest > 0 ? kWheelRadius / largest : 1;  // px per mm
-    const double stroke = 1.4 / scale, holeRadius = 2.6 / scale;    // 1.4 px, 2.6 px
+    const double scale = largest > 0 ? kWheelRadius / largest : 1;             // px per mm
+    const double rimHoleRadius = 2.6 / scale, flangeHoleRadius = 1.6 / scale;  // 2.6 px, 1.6 px
 
     std::string out =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+        "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"" +
         JsonNumber(kWidth) + "\" height=\"" + JsonNumber(kHeight) + "\" viewBox=\"0 0 " +
         JsonNumber(kWidth) + " " + JsonNumber(kHeight) +
         "\">\n"
@@ -174,19 +192,14 @@ std::string LacingDrawing(const WheelReport& report) {
         "text { font-family: sans-serif; font-size: 16px; fill: #222; }\n"
         "text.heading { font-weight: bold; }\n"
         "text.left { fill: #1f5fbf; } text.right { fill: #c0392b; }\n"
-        ".rim, .flange { fill: none; stroke: #555; stroke-width: " +
-        JsonNumber(stroke) +
-        "; }\n"
-        ".rim-hole, .flange-hole { fill: #fff; stroke: #333; stroke-width: " +
-        JsonNumber(stroke / 2) +
-        "; }\n"
-        ".spoke { stroke-width: " +
-        JsonNumber(stroke) +
-        "; }\n"
+        // Lines as thin in the enlarged hub as in the wheel.
+        ".rim, .flange, .rim-hole, .flange-hole, .spoke { vector-effect: non-scaling-stroke; }\n"
+        ".rim, .flange { fill: none; stroke: #555; stroke-width: 1.4; }\n"
+        ".rim-hole, .flange-hole { fill: #fff; stroke: #333; stroke-width: 0.8; }\n"
+        ".spoke { stroke-width: 1.4; }\n"
         ".spoke.left { stroke: #1f5fbf; } .spoke.right { stroke: #c0392b; }\n"
-        ".flange.left { stroke: #1f5fbf; } .flange.right { stroke: #c0392b; stroke-dasharray: " +
-        JsonNumber(4 / scale) +
-        "; }\n"
+        ".flange.left { stroke: #1f5fbf; } .flange.right { stroke: #c0392b; stroke-dasharray: 4; "
+        "}\n"
         "</style>\n"
         "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n"
         "<g id=\"wheel\" transform=\"translate(" +
@@ -196,10 +209,12 @@ std::string LacingDrawing(const WheelReport& report) {
     const SideDrawing left{"left", w.HoleCircleLeft, report.left.geometry.turnAngle, 0};
     const SideDrawing right{"right", w.HoleCircleRight, report.right.geometry.turnAngle, 0.5};
     const RimHoles rim{spokes, rimRadius};
-    out += Flange(left, perFlange, rim, holeRadius);
-    out += Flange(right, perFlange, rim, holeRadius);
-    for (int64_t j = 0; j < spokes; ++j) out += Circle("rim-hole", rim.At(j), holeRadius);
-    out += "</g>\n" + Legend(report) + "</svg>\n";
+    out += Flange(left, perFlange, rim, flangeHoleRadius);
+    out += Flange(right, perFlange, rim, flangeHoleRadius);
+    for (int64_t j = 0; j < spokes; ++j) out += Circle("rim-hole", rim.At(j), rimHoleRadius);
+    out += "</g>\n" + Legend(report) + HubView(w, scale) +
+           "<text x=\"20\" y=\"664\">Seen along the axle from the left; rim hole 0 at the "
+           "top.</text>\n</svg>\n";
     return out;
 }
 
