@@ -15,12 +15,18 @@
 
 namespace cli {
 
+namespace {
+
+constexpr long double kScales[] = {1, 10, 100, 1000};
+
+}  // namespace
+
 std::string FixedText(double value, int decimals) {
     if (!(std::fabs(value) < 1e15)) return FloatToStr(value);
     rtl::ExtendedPrecisionScope extended;
     // A double's 53 bits times 10^3 (10 bits) fit the 64-bit significand, and
     // binary128's, so the scaled value is exact and its rounding the same everywhere.
-    const int64_t scaled = rtl::RoundToInt64(value * rtl::detail::kPowersOfTen[decimals]);
+    const int64_t scaled = rtl::RoundToInt64(value * kScales[decimals]);
     const auto magnitude = static_cast<uint64_t>(std::llabs(scaled));
     char digits[24];
     const int count =

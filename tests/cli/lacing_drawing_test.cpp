@@ -14,6 +14,7 @@
 
 #include "cli/wheel_report.h"
 #include "core/wheel_parameters.h"
+#include "tests/support/dished_rear_wheel.h"
 #include "tests/support/scoped_decimal_separator.h"
 
 namespace {
@@ -195,21 +196,7 @@ const Lacing kLacings[] = {
     // 3 * 360 / 18 = 60 deg.
     {"DefaultThreeCross", {}, 36, 575, 37, 37, 3, 3, 60, 60},
     // A dished rear wheel: 3 * 360 / 16 = 67,5 deg.
-    {"DishedRearWheel",
-     {{Member::Erd, "603"},
-      {Member::SpokeCount, "32"},
-      {Member::FlangeDistLeft, "35"},
-      {Member::FlangeDistRight, "20"},
-      {Member::HoleCircleLeft, "58"},
-      {Member::HoleCircleRight, "58"}},
-     32,
-     603,
-     58,
-     58,
-     3,
-     3,
-     67.5,
-     67.5},
+    {"DishedRearWheel", test_support::kDishedRearWheel, 32, 603, 58, 58, 3, 3, 67.5, 67.5},
     // 2 * 360 / 16 = 45 deg on the right.
     {"ThreeCrossLeftTwoCrossRight",
      {{Member::SpokeCount, "32"}, {Member::HoleCircleRight, "45"}, {Member::CrossesRight, "2"}},
@@ -273,12 +260,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LacingDrawing, testing::ValuesIn(kLacings),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LacingDrawing, NamesTheLengthsAndTheInputs) {
-    const std::string svg = cli::LacingDrawing(Report({{Member::Erd, "603"},
-                                                       {Member::SpokeCount, "32"},
-                                                       {Member::FlangeDistLeft, "35"},
-                                                       {Member::FlangeDistRight, "20"},
-                                                       {Member::HoleCircleLeft, "58"},
-                                                       {Member::HoleCircleRight, "58"}}));
+    const std::string svg = cli::LacingDrawing(Report(test_support::kDishedRearWheel));
     for (const char* text :
          {">left 292,5 mm<", ">right 291,1 mm<", ">ERD 603 mm<", ">32 spokes<",
           ">left 35 mm, right 20 mm<", ">left 58 mm, right 58 mm<", ">spoke hole 2,4 mm<"}) {

@@ -12,6 +12,7 @@
 #include "core/spoke_lengths.h"
 #include "core/spoke_stretch.h"
 #include "platform/rtl/exceptions.h"
+#include "tests/support/dished_rear_wheel.h"
 #include "tests/support/raises_error.h"
 #include "tests/support/scoped_decimal_separator.h"
 
@@ -99,12 +100,7 @@ const Example kExamples[] = {
     // The right side is the tighter: left = (20 / 292,320483) / (35 / 293,728216)
     // = 0,068418 / 0,119158 = 57,418041 %.
     {"DishedRearWheel",
-     {{Member::Erd, "603"},
-      {Member::SpokeCount, "32"},
-      {Member::FlangeDistLeft, "35"},
-      {Member::FlangeDistRight, "20"},
-      {Member::HoleCircleLeft, "58"},
-      {Member::HoleCircleRight, "58"}},
+     test_support::kDishedRearWheel,
      0,
      {293.728215904, 6.843497757, 5.271186713, true, 57.418040995},
      {292.320483063, 3.923130797, 5.271186713, true, 100}},
