@@ -102,6 +102,29 @@ constexpr std::array<ValueOption, 4> kValueOptions = {{
     {"--rim-offset", "a distance in mm", ReadNumber, &ReportOptions::rimOffset},
 }};
 
+// Stores the text of --svg or the value of a report option, or says what was
+// wrong with it.
+std::optional<UsageError> StoreReportValue(std::string_view name, std::string_view text,
+                                           CommandLine& result) {
+    const ValueOption* option = FindNamed(kValueOptions, name);
+    if (option == nullptr) {
+        if (text.empty()) return UsageError{"option '--svg' needs a file name"};
+        result.svgFile = text;
+        return std::nullopt;
+    }
+    const std::optional<double> value = option->read(text);
+    if (!value) {
+        return UsageError{"option '" + std::string(name) + "' needs " + option->needs + ", not '" +
+                          std::string(text) + "'"};
+    }
+    if (option->value == nullptr) {
+        result.options.tension = value;
+    } else {
+        result.options.*(option->value) = *value;
+    }
+    return std::nullopt;
+}
+
 UsageError Unknown(std::string_view argument) {
     if (argument.substr(0, 1) == "-") return {"unknown option '" + std::string(argument) + "'"};
     return {"unexpected argument '" + std::string(argument) + "'"};
@@ -198,32 +221,15 @@ std::variant<CommandLine, UsageError> ParseCommandLine(
             result.output = argument == "--report" ? Output::Report : Output::Json;
             continue;
         }
-        const ValueOption* valueOption = FindNamed(kValueOptions, argument);
         const OptionName* option = FindNamed(kOptions, argument);
-        if (option == nullptr && valueOption == nullptr && argument != "--svg") {
-            return Unknown(argument);
-        }
+        const bool reportValue = argument == "--svg" || FindNamed(kValueOptions, argument);
+        if (option == nullptr && !reportValue) return Unknown(argument);
         if (i + 1 == arguments.size()) {
             return UsageError{"option '" + std::string(argument) + "' needs a value"};
         }
-        if (option == nullptr) {
-            const std::string_view text = arguments[++i];
+        if (reportValue) {
             if (reportOption.empty()) reportOption = argument;
-            if (valueOption == nullptr) {
-                if (text.empty()) return UsageError{"option '--svg' needs a file name"};
-                result.svgFile = text;
-                continue;
-            }
-            const std::optional<double> value = valueOption->read(text);
-            if (!value) {
-                return UsageError{"option '" + std::string(argument) + "' needs " +
-                                  valueOption->needs + ", not '" + std::string(text) + "'"};
-            }
-            if (valueOption->value == nullptr) {
-                result.options.tension = value;
-            } else {
-                result.options.*(valueOption->value) = *value;
-            }
+            if (auto error = StoreReportValue(argument, arguments[++i], result)) return *error;
             continue;
         }
         if (wheelOption.empty()) wheelOption = argument;
