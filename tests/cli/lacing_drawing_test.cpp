@@ -7,8 +7,8 @@
 
 #include <cmath>
 #include <numbers>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -43,24 +43,44 @@ struct Drawing {
     std::vector<Spoke> spokes;
 };
 
+// The value of the attribute `name` of an element ("<circle cx=\"1\" .../>").
+std::string Attribute(std::string_view element, std::string_view name) {
+    const std::string key = " " + std::string(name) + "=\"";
+    const std::size_t at = element.find(key);
+    if (at == std::string_view::npos) {
+        ADD_FAILURE() << "no " << name << " in " << element;
+        return "";
+    }
+    const std::size_t begin = at + key.size();
+    return std::string(element.substr(begin, element.find('"', begin) - begin));
+}
+
+double Number(std::string_view element, std::string_view name) {
+    return std::stod(Attribute(element, name));
+}
+
 // The circles and lines inside the group of the wheel, in millimetres.
 Drawing Parse(const std::string& svg) {
     const std::size_t begin = svg.find("<g id=\"wheel\"");
-    const std::size_t end = svg.find("</g>", begin);
-    const std::string wheel = svg.substr(begin, end - begin);
+    const std::string_view wheel =
+        std::string_view(svg).substr(begin, svg.find("</g>", begin) - begin);
     Drawing drawing;
-    const std::regex circle(
-        R"re(<circle class="([^"]+)" cx="([^"]+)" cy="([^"]+)" r="([^"]+)"/>)re");
-    for (std::sregex_iterator i(wheel.begin(), wheel.end(), circle), last; i != last; ++i) {
-        drawing.circles.push_back(
-            {(*i)[1], {std::stod((*i)[2]), std::stod((*i)[3])}, std::stod((*i)[4])});
-    }
-    const std::regex line(
-        R"re(<line class="spoke (left|right)" x1="([^"]+)" y1="([^"]+)" x2="([^"]+)" y2="([^"]+)"/>)re");
-    for (std::sregex_iterator i(wheel.begin(), wheel.end(), line), last; i != last; ++i) {
-        drawing.spokes.push_back({(*i)[1] == "left",
-                                  {std::stod((*i)[2]), std::stod((*i)[3])},
-                                  {std::stod((*i)[4]), std::stod((*i)[5])}});
+    for (std::size_t at = wheel.find('<', 1); at != std::string_view::npos;
+         at = wheel.find('<', at + 1)) {
+        const std::string_view element = wheel.substr(at, wheel.find("/>", at) + 2 - at);
+        if (element.starts_with("<circle ")) {
+            drawing.circles.push_back({Attribute(element, "class"),
+                                       {Number(element, "cx"), Number(element, "cy")},
+                                       Number(element, "r")});
+        } else if (element.starts_with("<line ")) {
+            const std::string kind = Attribute(element, "class");
+            EXPECT_TRUE(kind == "spoke left" || kind == "spoke right") << kind;
+            drawing.spokes.push_back({kind == "spoke left",
+                                      {Number(element, "x1"), Number(element, "y1")},
+                                      {Number(element, "x2"), Number(element, "y2")}});
+        } else {
+            ADD_FAILURE() << "unexpected element " << element;
+        }
     }
     return drawing;
 }
