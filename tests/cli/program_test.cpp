@@ -50,9 +50,12 @@ enum class Streams {
 
 Outcome RunCalc(const std::vector<std::string>& arguments, const std::string& input,
                 Streams streams) {
+    // CTest runs the cases as processes side by side: each has its own files.
     const std::filesystem::path folder = testing::TempDir();
-    const std::filesystem::path in = folder / "tarvelo-calc-in", out = folder / "tarvelo-calc-out",
-                                err = folder / "tarvelo-calc-err";
+    const std::string process = std::to_string(getpid());
+    const std::filesystem::path in = folder / ("tarvelo-calc-in-" + process),
+                                out = folder / ("tarvelo-calc-out-" + process),
+                                err = folder / ("tarvelo-calc-err-" + process);
     std::filesystem::remove(out);
     std::ofstream(in, std::ios::binary) << input;
     posix_spawn_file_actions_t actions;
@@ -77,7 +80,9 @@ Outcome RunCalc(const std::vector<std::string>& arguments, const std::string& in
     if (spawned != 0) return {-1, "", "cannot start " + std::string(TARVELO_CALC)};
     int status = 0;
     waitpid(pid, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+    Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+    for (const auto& file : {in, out, err}) std::filesystem::remove(file);
+    return outcome;
 }
 
 const std::string kTryHelp = "Try 'tarvelo-calc --help' for more information.\n";
@@ -380,8 +385,8 @@ class TarveloCalcDrawing : public testing::Test {
         return names;
     }
 
-    const std::filesystem::path folder_ =
-        std::filesystem::path(testing::TempDir()) / "tarvelo-calc-drawing";
+    const std::filesystem::path folder_ = std::filesystem::path(testing::TempDir()) /
+                                          ("tarvelo-calc-drawing-" + std::to_string(getpid()));
 };
 
 TEST_F(TarveloCalcDrawing, ReplacesTheFileWhole) {
