@@ -44,15 +44,22 @@ core::LengthTenths Compute(const WheelTexts& texts, core::LacingMemory& memory) 
 
 }  // namespace
 
+bool SplitBatchLine(std::string_view line, unsigned long long lineNumber, WheelTexts& texts,
+                    std::string& error) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::size_t fields = SplitFields(line, texts);
+    if (fields == texts.size()) return true;
+    error += "line " + std::to_string(lineNumber) + ": expected " + std::to_string(texts.size()) +
+             " fields separated by ';', found " + std::to_string(fields);
+    return false;
+}
+
 bool AppendBatchLine(std::string_view line, unsigned long long lineNumber, std::string& output,
                      core::LacingMemory& memory) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     WheelTexts texts;
-    const std::size_t fields = SplitFields(line, texts);
-    if (fields != texts.size()) {
-        output += "error: line " + std::to_string(lineNumber) + ": expected " +
-                  std::to_string(texts.size()) + " fields separated by ';', found " +
-                  std::to_string(fields);
+    std::string error;
+    if (!SplitBatchLine(line, lineNumber, texts, error)) {
+        output += "error: " + error;
         return false;
     }
     try {
@@ -73,6 +80,13 @@ bool AppendBatchLine(std::string_view line, unsigned long long lineNumber, std::
 
 bool RunBatch(std::FILE* input, std::FILE* output) {
     core::LacingMemory memory;
+    return RunBatch(input, output,
+                    [&memory](std::string_view line, unsigned long long number, std::string& out) {
+                        return AppendBatchLine(line, number, out, memory);
+                    });
+}
+
+bool RunBatch(std::FILE* input, std::FILE* output, const BatchLineWriter& writeLine) {
     bool allComputed = true;
     unsigned long long lineNumber = 0;
     std::string pending;  // the line read so far, across chunk boundaries
@@ -80,7 +94,7 @@ bool RunBatch(std::FILE* input, std::FILE* output) {
     std::vector<char> chunk(kChunk);
 
     auto emit = [&](std::string_view line) {
-        allComputed &= AppendBatchLine(line, ++lineNumber, out, memory);
+        allComputed &= writeLine(line, ++lineNumber, out);
         out += '\n';
         if (out.size() >= kChunk) {
             WriteAll(output, out);

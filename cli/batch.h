@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "cli/wheel_calculation.h"
 #include "core/spoke_lengths.h"
 
 namespace cli {
@@ -17,11 +19,25 @@ namespace cli {
 bool AppendBatchLine(std::string_view line, unsigned long long lineNumber, std::string& output,
                      core::LacingMemory& memory);
 
-// Runs AppendBatchLine over every line of input, a last line without newline
-// included, writing one output line each. Memory does not grow with the number
-// of lines. Returns whether every line computed. Raises a StreamError when
-// input cannot be read (after writing the results of the lines read whole)
-// or output cannot be written, at once, without reading further.
+// Splits a batch input line into the texts of one wheel; a trailing CR is
+// ignored. For a line without the right number of fields, appends the error
+// text (without "error: " and newline) to error and returns false.
+bool SplitBatchLine(std::string_view line, unsigned long long lineNumber, WheelTexts& texts,
+                    std::string& error);
+
+// Appends the output (without its last newline) for one batch input line to
+// output; returns whether the wheel computed.
+using BatchLineWriter =
+    std::function<bool(std::string_view line, unsigned long long lineNumber, std::string& output)>;
+
+// Runs writeLine over every line of input, a last line without newline
+// included, and a newline after each output. Memory does not grow with the
+// number of lines. Returns whether every line computed. Raises a StreamError
+// when input cannot be read (after writing the results of the lines read
+// whole) or output cannot be written, at once, without reading further.
+bool RunBatch(std::FILE* input, std::FILE* output, const BatchLineWriter& writeLine);
+
+// RunBatch with AppendBatchLine, one memory for all lines.
 bool RunBatch(std::FILE* input, std::FILE* output);
 
 }  // namespace cli

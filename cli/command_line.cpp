@@ -2,6 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "cli/command_line.h"
 
+#include <cmath>
+#include <optional>
+
+#include "core/spoke_stretch.h"
+#include "platform/rtl/decimal_separator.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/extended_math.h"
+#include "platform/rtl/str_to_float.h"
+
 namespace cli {
 
 namespace {
@@ -47,6 +56,75 @@ const Row* FindNamed(const std::array<Row, N>& table, std::string_view name) {
     return nullptr;
 }
 
+// A number written as the wheel's texts are (2,4; 5,75E2), or nothing.
+std::optional<double> ReadNumber(std::string_view text) {
+    const char previous = DecimalSeparator;
+    DecimalSeparator = ',';
+    std::optional<double> value;
+    try {
+        value = rtl::RoundToDouble(StrToFloat(text));
+    } catch (const Exception&) {
+    }
+    DecimalSeparator = previous;
+    return value;
+}
+
+// The report's options that take a value: what the value must be, and where
+// it goes. Each reads its text, or says nothing for a text it does not take.
+struct ValueOption {
+    std::string_view name;
+    const char* needs;  // for the usage error: "option '--gauge' needs ..."
+    std::optional<double> (*read)(std::string_view text);
+    double ReportOptions::*value;  // or nullptr for the tension
+};
+
+std::optional<double> Positive(std::string_view text) {
+    const auto value = ReadNumber(text);
+    if (value && *value > 0) return value;
+    return std::nullopt;
+}
+
+// Newtons, or kgf with that suffix.
+std::optional<double> Tension(std::string_view text) {
+    constexpr std::string_view kKgf = "kgf";
+    const bool kgf = text.ends_with(kKgf);
+    if (kgf) text.remove_suffix(kKgf.size());
+    auto value = Positive(text);
+    if (value && kgf) *value *= core::kNewtonsPerKgf;
+    if (value && std::isfinite(*value)) return value;
+    return std::nullopt;
+}
+
+constexpr std::array<ValueOption, 4> kValueOptions = {{
+    {"--tension", "a tension greater than 0 in N, or in kgf with the suffix kgf", Tension, nullptr},
+    {"--gauge", "a diameter greater than 0 in mm", Positive, &ReportOptions::gauge},
+    {"--modulus", "a modulus greater than 0 in GPa", Positive, &ReportOptions::modulus},
+    {"--rim-offset", "a distance in mm", ReadNumber, &ReportOptions::rimOffset},
+}};
+
+// Stores the text of --svg or the value of a report option, or says what was
+// wrong with it.
+std::optional<UsageError> StoreReportValue(std::string_view name, std::string_view text,
+                                           CommandLine& result) {
+    const ValueOption* option = FindNamed(kValueOptions, name);
+    if (option == nullptr) {
+        if (text.empty()) return UsageError{"option '--svg' needs a file name"};
+        result.svgFile = text;
+        return std::nullopt;
+    }
+    const std::optional<double> value = option->read(text);
+    if (!value) {
+        return UsageError{"option '" + std::string(name) + "' needs " + option->needs + ", not '" +
+                          std::string(text) + "'"};
+    }
+    if (option->value == nullptr) {
+        result.options.tension = value;
+    } else {
+        result.options.*(option->value) = *value;
+    }
+    return std::nullopt;
+}
+
 UsageError Unknown(std::string_view argument) {
     if (argument.substr(0, 1) == "-") return {"unknown option '" + std::string(argument) + "'"};
     return {"unexpected argument '" + std::string(argument) + "'"};
@@ -61,7 +139,10 @@ const char* const kUsage =
     "                    [--circle-left T] [--circle-right T] [--hole T]\n"
     "                    [--crosses-left T] [--crosses-right T]\n"
     "                    [--nipple-left T] [--nipple-right T]\n"
-    "       tarvelo-calc --batch\n"
+    "                    [--report | --json] [--svg FILE] [--tension N]\n"
+    "                    [--gauge MM] [--modulus GPA] [--rim-offset MM]\n"
+    "       tarvelo-calc --batch [--report | --json] [--tension N] [--gauge MM]\n"
+    "                    [--modulus GPA] [--rim-offset MM]\n"
     "       tarvelo-calc --help\n"
     "       tarvelo-calc --version\n"
     "\n"
@@ -79,6 +160,15 @@ const char* const kUsage =
     "  --crosses-right T  crossing count of the right side\n"
     "  --nipple-left T    nipple length of the left side, whole mm (12)\n"
     "  --nipple-right T   nipple length of the right side, whole mm\n"
+    "  --report           also print bracing angles, tension balance, stretch,\n"
+    "                     rim angles and warnings, for a person to read\n"
+    "  --json             print the lengths and those quantities as JSON\n"
+    "  --svg FILE         draw the lacing, seen along the axle, into FILE\n"
+    "  --tension N        tension of the tighter side, N, or kgf with the suffix\n"
+    "                     kgf (120kgf): gives both tensions and the stretch\n"
+    "  --gauge MM         spoke diameter for the stretch, mm (2)\n"
+    "  --modulus GPA      Young's modulus of the spoke steel, GPa (193)\n"
+    "  --rim-offset MM    the rim's spoke holes lie MM toward the left flange (0)\n"
     "  --batch            read many wheels from standard input, see below\n"
     "  --help             print this text and exit\n"
     "  --version          print the version and exit\n"
@@ -91,7 +181,8 @@ const char* const kUsage =
     "--batch reads one wheel a line from standard input, eleven texts separated\n"
     "by ';' in this order: ERD; spokes; flange distance left; right; hole circle\n"
     "left; right; spoke hole; crossings left; right; nipple left; right.\n"
-    "It prints LEFT;RIGHT or 'error: MESSAGE' for each line.\n"
+    "It prints LEFT;RIGHT or 'error: MESSAGE' for each line; with --report,\n"
+    "each report followed by an empty line; with --json, one object a line.\n"
     "\n"
     "Exit status: 0 when everything computed, 1 when an input or a computation\n"
     "failed (the message goes to standard error, or in batch mode to its line)\n"
@@ -102,8 +193,10 @@ std::variant<CommandLine, UsageError> ParseCommandLine(
     const std::vector<std::string_view>& arguments) {
     CommandLine result;
     std::array<bool, core::kMemberCount> given{};
-    std::string_view modeOption;   // the first of --batch, --help, --version
-    std::string_view wheelOption;  // the first wheel option
+    std::string_view modeOption;    // the first of --batch, --help, --version
+    std::string_view wheelOption;   // the first wheel option
+    std::string_view reportOption;  // the first option of the report
+    std::string_view outputOption;  // --report or --json
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (const ModeName* mode = FindNamed(kModes, argument)) {
@@ -118,10 +211,26 @@ std::variant<CommandLine, UsageError> ParseCommandLine(
             result.mode = mode->mode;
             continue;
         }
+        if (argument == "--report" || argument == "--json") {
+            if (!outputOption.empty() && outputOption != argument) {
+                return UsageError{"option '" + std::string(argument) +
+                                  "' cannot be combined with '" + std::string(outputOption) + "'"};
+            }
+            if (reportOption.empty()) reportOption = argument;
+            outputOption = argument;
+            result.output = argument == "--report" ? Output::Report : Output::Json;
+            continue;
+        }
         const OptionName* option = FindNamed(kOptions, argument);
-        if (option == nullptr) return Unknown(argument);
+        const bool reportValue = argument == "--svg" || FindNamed(kValueOptions, argument);
+        if (option == nullptr && !reportValue) return Unknown(argument);
         if (i + 1 == arguments.size()) {
             return UsageError{"option '" + std::string(argument) + "' needs a value"};
+        }
+        if (reportValue) {
+            if (reportOption.empty()) reportOption = argument;
+            if (auto error = StoreReportValue(argument, arguments[++i], result)) return *error;
+            continue;
         }
         if (wheelOption.empty()) wheelOption = argument;
         const auto index = static_cast<std::size_t>(option->member);
@@ -131,6 +240,13 @@ std::variant<CommandLine, UsageError> ParseCommandLine(
     if (!modeOption.empty() && !wheelOption.empty()) {
         return UsageError{"option '" + std::string(wheelOption) + "' cannot be combined with '" +
                           std::string(modeOption) + "'"};
+    }
+    // The report goes with a wheel or a batch; a drawing with one wheel.
+    const bool svgInBatch = result.mode == Mode::Batch && !result.svgFile.empty();
+    if (!reportOption.empty() &&
+        (svgInBatch || (!modeOption.empty() && result.mode != Mode::Batch))) {
+        return UsageError{"option '" + std::string(svgInBatch ? "--svg" : reportOption) +
+                          "' cannot be combined with '" + std::string(modeOption) + "'"};
     }
     for (std::size_t i = 0; i < core::kMemberCount; ++i) {
         if (!given[i]) result.texts[i] = core::DefaultText(static_cast<Member>(i));

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "cli/report_output.h"
 #include "cli/wheel_calculation.h"
 
 namespace cli {
@@ -19,6 +20,9 @@ struct CommandLine {
     // The texts of one wheel: given ones, else the right side's partner, else
     // the default.
     std::array<std::string, core::kMemberCount> texts;
+    Output output = Output::Lengths;
+    std::string svgFile;  // where to draw the wheel; empty for no drawing
+    ReportOptions options;
 };
 
 // What was wrong with the arguments, in a few words: "unknown option '--foo'",
@@ -28,7 +32,8 @@ struct UsageError {
 };
 
 // Wheel options each take the next argument as their text, whatever it is;
-// --batch, --help and --version stand alone.
+// --batch, --help and --version stand alone. --report or --json and the
+// report's options go with a wheel or with --batch, --svg with a wheel only.
 std::variant<CommandLine, UsageError> ParseCommandLine(
     const std::vector<std::string_view>& arguments);
 

@@ -3,6 +3,7 @@
 // tarvelo-calc: the spoke length calculator for scripts and batches.
 #include <cstdio>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -12,6 +13,9 @@
 #include "cli/checked_stream.h"
 #include "cli/command_line.h"
 #include "cli/console.h"
+#include "cli/lacing_drawing.h"
+#include "cli/replaced_file.h"
+#include "cli/report_output.h"
 #include "cli/wheel_calculation.h"
 #include "platform/rtl/decimal_separator.h"
 #include "platform/rtl/exceptions.h"
@@ -21,18 +25,41 @@ namespace {
 constexpr int kFailureStatus = 1;
 constexpr int kUsageStatus = 2;
 
-// Both lengths, or nothing after the error's report on standard error.
-std::optional<cli::SpokeLengthTexts> Compute(const cli::CommandLine& commandLine) {
+// What calculate(texts) returns for the command line's wheel, or nothing after
+// the error's report on standard error.
+template <class Calculation>
+auto Compute(const cli::CommandLine& commandLine, Calculation&& calculate)
+    -> std::optional<decltype(calculate(cli::WheelTexts{}))> {
     cli::WheelTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = commandLine.texts[i];
     try {
-        return cli::CalculateFromTexts(texts);
+        return calculate(texts);
     } catch (...) {
         WithCurrentError([](const Exception& error) {
             std::fprintf(stderr, "%s\n", ReportText(error.Message()).c_str());
         });
         return std::nullopt;
     }
+}
+
+// Anything beyond the two lengths of the wheel as given.
+bool WantsReport(const cli::CommandLine& commandLine) {
+    return commandLine.output != cli::Output::Lengths || !commandLine.svgFile.empty() ||
+           commandLine.options.rimOffset != 0;
+}
+
+// The wheel's drawing and output; returns the exit status.
+int RunReport(const cli::CommandLine& commandLine) {
+    const auto report = Compute(commandLine, [&commandLine](const cli::WheelTexts& texts) {
+        return cli::ReportWheel(texts, commandLine.options);
+    });
+    if (!report) return kFailureStatus;
+    // The drawing first: a drawing that fails leaves no result on standard output.
+    if (!commandLine.svgFile.empty()) {
+        cli::WriteReplacingFile(commandLine.svgFile, cli::LacingDrawing(*report));
+    }
+    cli::WriteAll(stdout, cli::WheelOutput(*report, commandLine.output));
+    return 0;
 }
 
 // Writes what the command line asks for to standard output; returns the exit status.
@@ -45,9 +72,15 @@ int Run(const cli::CommandLine& commandLine) {
             cli::WriteAll(stdout, cli::kVersionText);
             return 0;
         case cli::Mode::Batch:
+            if (WantsReport(commandLine)) {
+                return cli::RunReportBatch(stdin, stdout, commandLine.output, commandLine.options)
+                           ? 0
+                           : kFailureStatus;
+            }
             return cli::RunBatch(stdin, stdout) ? 0 : kFailureStatus;
         case cli::Mode::Single:
-            if (const auto lengths = Compute(commandLine)) {
+            if (WantsReport(commandLine)) return RunReport(commandLine);
+            if (const auto lengths = Compute(commandLine, cli::CalculateFromTexts)) {
                 cli::WriteAll(stdout, lengths->left + ' ' + lengths->right + '\n');
                 return 0;
             }
@@ -78,7 +111,7 @@ int main(int argc, char** argv) {
         // Results still in the buffer are lost unless this succeeds.
         cli::CloseOutput(stdout);
         return status;
-    } catch (const cli::StreamError& error) {
+    } catch (const std::runtime_error& error) {  // a StreamError or a DrawingError
         std::fprintf(stderr, "tarvelo-calc: %s\n", error.what());
         return kFailureStatus;
     }

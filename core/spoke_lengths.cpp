@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "core/spoke_line.h"
 #include "platform/rtl/decimal_separator.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/extended_math.h"
@@ -27,11 +28,7 @@ namespace core {
 namespace {
 
 using rtl::ExtendedPrecisionScope;
-using rtl::RoundToDouble;
 
-// The angle between neighbouring holes of one flange as written into the
-// original calculator: about 1.07e-7 less than 2 pi. Kept for its results.
-constexpr double K = 6.2831852;
 constexpr double kTenth = 0.1;
 constexpr long double kNippleReference = 12;  // mm; a 12 mm nipple needs no correction
 
@@ -41,34 +38,13 @@ struct Side {
     double nipple;          // N
 };
 
-// The line from flange hole to rim hole, in the wheel's plane.
-struct PlaneComponents {
-    double x;
-    double y;
-};
-
 Turn TurnOf(int32_t crosses, int32_t spokesPerFlange) {
-    if (spokesPerFlange == 0) {
-        if (crosses == 0) throw EInvalidOp();  // 0 / 0
-        throw EZeroDivide();
-    }
-    const double a = static_cast<double>(static_cast<long double>(crosses) * K / spokesPerFlange);
-    return rtl::ExtendedSinCos(a);
-}
-
-PlaneComponents InPlane(const WheelParameters& wheel, const Side& side, const Turn& turn) {
-    const long double radius = static_cast<long double>(side.holeCircle) * 0.5L;
-    const double x = static_cast<double>(turn.sine * radius);
-    const double y =
-        static_cast<double>(static_cast<long double>(wheel.Erd) * 0.5L - turn.cosine * radius);
-    return {x, y};
+    return rtl::ExtendedSinCos(TurnAngle(crosses, spokesPerFlange));
 }
 
 // The length in whole tenths of a millimetre, cut toward zero, made positive.
 int32_t LengthTenthsOf(const WheelParameters& wheel, const Side& side, PlaneComponents p) {
-    const long double W = side.flangeDistance;
-    const double q = RoundToDouble(
-        (static_cast<long double>(p.x) * p.x + static_cast<long double>(p.y) * p.y) + W * W);
+    const double q = SquaredDistance(p, side.flangeDistance);
     const long double r = rtl::ExtendedSqrt(q);
     const long double t = (((r - static_cast<long double>(wheel.SpokeHole) * 0.5L) - side.nipple) +
                            kNippleReference) *
@@ -92,8 +68,8 @@ template <class OnLeft>
 int32_t RunBothSides(const WheelParameters& wheel, const Turns& turns, OnLeft&& onLeft) {
     const Side left{wheel.FlangeDistLeft, wheel.HoleCircleLeft, wheel.NippleLeft};
     const Side right{wheel.FlangeDistRight, wheel.HoleCircleRight, wheel.NippleRight};
-    const PlaneComponents leftPlane = InPlane(wheel, left, turns.left);
-    const PlaneComponents rightPlane = InPlane(wheel, right, turns.right);
+    const PlaneComponents leftPlane = InPlane(wheel.Erd, left.holeCircle, turns.left);
+    const PlaneComponents rightPlane = InPlane(wheel.Erd, right.holeCircle, turns.right);
     onLeft(LengthTenthsOf(wheel, left, leftPlane));
     return LengthTenthsOf(wheel, right, rightPlane);
 }

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/spoke_line.h"
 #include "core/wheel_parameters.h"
-#include "platform/rtl/extended_math.h"
 
 namespace core {
 
@@ -36,9 +36,7 @@ class SpokeLengthSink {
 //   text has been handed over).
 void CalculateSpokeLengths(const WheelParameters& wheel, SpokeLengthSink& sink);
 
-// The sine and cosine of the angle by which a side's flange hole is turned
-// against its rim hole: one hole step per crossing.
-using Turn = rtl::SineCosine;
+// The sines and cosines of both sides' turn angles.
 struct Turns {
     Turn left;
     Turn right;

@@ -62,6 +62,18 @@ inline long double ExtendedSqrt(long double x) {
 #endif
 }
 
+// The angle of the point (x, y) from the x axis, in radians, between -pi and
+// pi: with fpatan, so that every x87 system gives the very same bits.
+inline long double ExtendedArcTan2(long double y, long double x) {
+#ifdef TARVELO_X87
+    long double angle;
+    asm("fpatan" : "=t"(angle) : "0"(x), "u"(y) : "st(1)");
+    return angle;
+#else
+    return std::atan2(y, x);
+#endif
+}
+
 // The nearest whole number, in the unit's current rounding mode (to nearest),
 // for magnitudes below 2^63. A conversion that truncates would have to reload
 // the control word twice, which is slow.

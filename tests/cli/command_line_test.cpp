@@ -79,6 +79,49 @@ INSTANTIATE_TEST_SUITE_P(
         Misuse{{"--erd", "5", "--version"}, "option '--erd' cannot be combined with '--version'"},
         Misuse{{"--batch", "--help"}, "option '--help' cannot be combined with '--batch'"},
         Misuse{{"--version", "--version"}, "option '--version' given twice"},
-        Misuse{{"--spokes", "36", "--hole"}, "option '--hole' needs a value"}));
+        Misuse{{"--spokes", "36", "--hole"}, "option '--hole' needs a value"},
+        Misuse{{"--json", "--report"}, "option '--report' cannot be combined with '--json'"},
+        Misuse{{"--svg", "w.svg", "--batch"}, "option '--svg' cannot be combined with '--batch'"},
+        Misuse{{"--version", "--tension", "1"},
+               "option '--tension' cannot be combined with '--version'"},
+        Misuse{{"--tension", "kgf"},
+               "option '--tension' needs a tension greater than 0 in N, or in kgf with the suffix "
+               "kgf, not 'kgf'"},
+        Misuse{{"--tension", "100 N"},
+               "option '--tension' needs a tension greater than 0 in N, or in kgf with the suffix "
+               "kgf, not '100 N'"},
+        Misuse{{"--gauge", "0"}, "option '--gauge' needs a diameter greater than 0 in mm, not '0'"},
+        Misuse{{"--modulus", ""},
+               "option '--modulus' needs a modulus greater than 0 in GPa, not ''"},
+        Misuse{{"--rim-offset", "INF"},
+               "option '--rim-offset' needs a distance in mm, not 'INF'"}));
+
+TEST(ParseCommandLine, ReportOptionsHaveDefaults) {
+    const auto line = Parse({"--report"});
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->output, cli::Output::Report);
+    EXPECT_EQ(line->options.tension, std::nullopt);
+    EXPECT_EQ(line->options.gauge, 2.0);
+    EXPECT_EQ(line->options.modulus, 193.0);
+    EXPECT_EQ(line->options.rimOffset, 0.0);
+    EXPECT_EQ(line->svgFile, "");
+}
+
+// Values are read as the wheel's texts are, decimal comma and blanks included;
+// 1 kgf is 9,80665 N.
+TEST(ParseCommandLine, ReportOptionsReadTheirValues) {
+    const auto line = Parse({"--batch", "--json", "--tension", "120kgf", "--gauge", " 1,8",
+                             "--modulus", "2,1E2", "--rim-offset", "-3,5"});
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->mode, cli::Mode::Batch);
+    EXPECT_EQ(line->output, cli::Output::Json);
+    EXPECT_EQ(line->options.tension, 120 * 9.80665);
+    EXPECT_EQ(line->options.gauge, 1.8);
+    EXPECT_EQ(line->options.modulus, 210.0);
+    EXPECT_EQ(line->options.rimOffset, -3.5);
+    EXPECT_EQ(Parse({"--tension", "1200 kgf"})->options.tension, 1200 * 9.80665);
+    EXPECT_EQ(Parse({"--tension", "1200"})->options.tension, 1200.0);
+    EXPECT_EQ(Parse({"--svg", "--report"})->svgFile, "--report");
+}
 
 }  // namespace

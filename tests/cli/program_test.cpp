@@ -8,11 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/command_line.h"
@@ -47,9 +50,12 @@ enum class Streams {
 
 Outcome RunCalc(const std::vector<std::string>& arguments, const std::string& input,
                 Streams streams) {
+    // CTest runs the cases as processes side by side: each has its own files.
     const std::filesystem::path folder = testing::TempDir();
-    const std::filesystem::path in = folder / "tarvelo-calc-in", out = folder / "tarvelo-calc-out",
-                                err = folder / "tarvelo-calc-err";
+    const std::string process = std::to_string(getpid());
+    const std::filesystem::path in = folder / ("tarvelo-calc-in-" + process),
+                                out = folder / ("tarvelo-calc-out-" + process),
+                                err = folder / ("tarvelo-calc-err-" + process);
     std::filesystem::remove(out);
     std::ofstream(in, std::ios::binary) << input;
     posix_spawn_file_actions_t actions;
@@ -74,7 +80,9 @@ Outcome RunCalc(const std::vector<std::string>& arguments, const std::string& in
     if (spawned != 0) return {-1, "", "cannot start " + std::string(TARVELO_CALC)};
     int status = 0;
     waitpid(pid, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+    Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+    for (const auto& file : {in, out, err}) std::filesystem::remove(file);
+    return outcome;
 }
 
 const std::string kTryHelp = "Try 'tarvelo-calc --help' for more information.\n";
@@ -160,6 +168,150 @@ const Case kCases[] = {
      "",
      {2, "", "tarvelo-calc: unknown option '--foo'\n" + kTryHelp},
      Streams::FullDisk},
+    // Beside the lengths. Hand-worked values: D = sqrt(78975,75) = 281,03 mm,
+    // asin(36 / 281,03) = 7,36 deg, atan(16,0215 / 278,25) = 3,30 deg.
+    {"Report",
+     {"--report"},
+     "",
+     {0,
+      "                       left      right\n"
+      "length                279,8      279,8 mm\n"
+      "distance             281,03     281,03 mm\n"
+      "bracing angle          7,36       7,36 \u00b0\n"
+      "tension balance       100,0      100,0 %\n"
+      "rim angle              3,30       3,30 \u00b0\n",
+      ""}},
+    // The dished rear wheel: left 689,0 N = 1200 N * (20 / 292,32) / (35 / 293,73),
+    // 70,3 kgf; stretch 689,0 * 292,5 / (193000 * pi) = 0,332 mm and
+    // 1200 * 291,1 / (193000 * pi) = 0,576 mm; 1200 N = 122,4 kgf.
+    {"ReportWithTension",
+     {"--erd", "603", "--spokes", "32", "--flange-left", "35", "--flange-right", "20",
+      "--circle-left", "58", "--report", "--tension", "1200"},
+     "",
+     {0,
+      "                       left      right\n"
+      "length                292,5      291,1 mm\n"
+      "distance             293,73     292,32 mm\n"
+      "bracing angle          6,84       3,92 \u00b0\n"
+      "tension balance        57,4      100,0 %\n"
+      "tension                 689       1200 N\n"
+      "tension                70,3      122,4 kgf\n"
+      "stretch               0,332      0,576 mm\n"
+      "rim angle              5,27       5,27 \u00b0\n",
+      ""}},
+    // Warnings leave the result and the exit status alone.
+    {"ReportWithWarnings",
+     {"--spokes", "37", "--crosses-left", "5", "--crosses-right", "-1", "--flange-right", "0",
+      "--report", "--tension", "100kgf"},
+     "",
+     {0,
+      "                       left      right\n"
+      "length                292,2      268,9 mm\n"
+      "distance             293,50     270,19 mm\n"
+      "bracing angle          7,05       0,00 \u00b0\n"
+      "tension balance cannot be given: a flange lies on or beyond the rim's centre plane\n"
+      "rim angle              3,59       1,34 \u00b0\n"
+      "warning: The spoke count 37 is odd: the flanges cannot carry equal halves.\n"
+      "warning: The left crossing count 5 does not fit the hub: the spoke would run back "
+      "across the flange.\n"
+      "warning: The right crossing count -1 is negative.\n"
+      "warning: The right flange lies 0 mm from the rim's centre plane: no bracing, no lateral "
+      "stiffness, no tension balance.\n",
+      ""}},
+    // W 34 / 38: sqrt(78835,75) - 1,2 = 279,577 and sqrt(79123,75) - 1,2 = 280,089.
+    {"RimOffset", {"--rim-offset", "2"}, "", {0, "279,5 280\n", ""}},
+    {"RimOffsetZero", {"--rim-offset", "0"}, "", {0, "279,8 279,8\n", ""}},
+    {"BatchRimOffset",
+     {"--batch", "--rim-offset", "-2"},
+     kTwoWheels,
+     {1, "280;279,5\nerror: Floating point division by zero.\n", ""}},
+    {"BatchReport",
+     {"--batch", "--report"},
+     kTwoWheels,
+     {1,
+      "                       left      right\n"
+      "length                279,8      279,8 mm\n"
+      "distance             281,03     281,03 mm\n"
+      "bracing angle          7,36       7,36 \u00b0\n"
+      "tension balance       100,0      100,0 %\n"
+      "rim angle              3,30       3,30 \u00b0\n"
+      "\n"
+      "error: Floating point division by zero.\n"
+      "\n",
+      ""}},
+    {"BatchJsonErrors",
+     {"--batch", "--json"},
+     "575;0;36;36;37;37;2,4;3;3;12;12\n575;36\n575;36;36;36;37;37;2,4;3;3;12;12a\n",
+     {1,
+      "{\"error\": \"Floating point division by zero.\"}\n"
+      "{\"error\": \"line 2: expected 11 fields separated by ';', found 2\"}\n"
+      "{\"error\": \"'12a' is not a valid integer value.\"}\n",
+      ""}},
+    // The report's errors are those of the wheel.
+    {"ReportBadText",
+     {"--report", "--erd", "36a"},
+     "",
+     {1, "", "'36a' is not a valid floating point value.\n"}},
+    {"BadTension",
+     {"--tension", "12O0"},
+     "",
+     {2, "",
+      "tarvelo-calc: option '--tension' needs a tension greater than 0 in N, or in kgf with the "
+      "suffix kgf, not '12O0'\n" +
+          kTryHelp}},
+    {"ZeroTension",
+     {"--json", "--tension", "0kgf"},
+     "",
+     {2, "",
+      "tarvelo-calc: option '--tension' needs a tension greater than 0 in N, or in kgf with the "
+      "suffix kgf, not '0kgf'\n" +
+          kTryHelp}},
+    {"BadGauge",
+     {"--gauge", "-2"},
+     "",
+     {2, "",
+      "tarvelo-calc: option '--gauge' needs a diameter greater than 0 in mm, not '-2'\n" +
+          kTryHelp}},
+    {"BadModulus",
+     {"--modulus", "1E400"},
+     "",
+     {2, "",
+      "tarvelo-calc: option '--modulus' needs a modulus greater than 0 in GPa, not '1E400'\n" +
+          kTryHelp}},
+    // The point is no decimal separator here, as in the window.
+    {"BadRimOffset",
+     {"--rim-offset", "1.5"},
+     "",
+     {2, "", "tarvelo-calc: option '--rim-offset' needs a distance in mm, not '1.5'\n" + kTryHelp}},
+    {"ReportAndJson",
+     {"--report", "--json"},
+     "",
+     {2, "", "tarvelo-calc: option '--json' cannot be combined with '--report'\n" + kTryHelp}},
+    {"DrawingOfABatch",
+     {"--batch", "--svg", "wheel.svg"},
+     "",
+     {2, "", "tarvelo-calc: option '--svg' cannot be combined with '--batch'\n" + kTryHelp}},
+    {"HelpAndReport",
+     {"--report", "--help"},
+     "",
+     {2, "", "tarvelo-calc: option '--report' cannot be combined with '--help'\n" + kTryHelp}},
+    {"SvgWithoutName",
+     {"--svg", ""},
+     "",
+     {2, "", "tarvelo-calc: option '--svg' needs a file name\n" + kTryHelp}},
+    {"SvgWithoutValue",
+     {"--svg"},
+     "",
+     {2, "", "tarvelo-calc: option '--svg' needs a value\n" + kTryHelp}},
+    {"SvgIntoMissingFolder",
+     {"--svg", "/nonexistent/wheel.svg", "--report"},
+     "",
+     {1, "", "tarvelo-calc: write error: /nonexistent/wheel.svg: No such file or directory\n"}},
+    {"TooManySpokesToDraw",
+     {"--svg", "/nonexistent/wheel.svg", "--spokes", "1002"},
+     "",
+     {1, "", "tarvelo-calc: cannot draw 1002 spokes: the drawing shows at most 1000\n"}},
+    {"JsonToFullDisk", {"--json"}, "", {1, "", kDiskFull}, Streams::FullDisk},
     {"BatchFromFolder",
      {"--batch"},
      "",
@@ -169,5 +321,95 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, TarveloCalc, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The JSON numbers read back as the hand-worked values: D = sqrt(78975,75) =
+// 281,026244 mm, asin(36 / D) = 7,359923 deg, atan(16,021470 / 278,25) =
+// 3,295418 deg; 1200 N = 122,365946 kgf; 1200 * 279,8 / (193000 * pi) = 0,553760 mm.
+TEST(TarveloCalcJson, GivesEveryFieldOfEachSide) {
+    const Outcome outcome = RunCalc({"--json", "--tension", "1200"}, "", Streams::Files);
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    ASSERT_EQ(outcome.out.find('\n'), outcome.out.size() - 1) << "one line";
+    const std::string& json = outcome.out;
+    ASSERT_EQ(json.rfind("{\"left\": {\"length\": \"279,8\", \"distance_mm\": ", 0), 0u) << json;
+    const std::size_t right = json.find("\"right\": {\"length\": \"279,8\", ");
+    ASSERT_NE(right, std::string::npos) << json;
+    EXPECT_EQ(json.substr(json.size() - 19), "}, \"warnings\": []}\n");
+    const std::pair<const char*, double> fields[] = {
+        {"distance_mm", 281.026244}, {"bracing_angle_deg", 7.359923},
+        {"tension_percent", 100},    {"rim_angle_deg", 3.295418},
+        {"tension_n", 1200},         {"tension_kgf", 122.365946},
+        {"stretch_mm", 0.553760},
+    };
+    for (const std::size_t side : {std::size_t{0}, right}) {
+        for (const auto& [name, expected] : fields) {
+            std::string key = "\"";
+            key.append(name).append("\": ");
+            const std::size_t at = json.find(key, side);
+            ASSERT_NE(at, std::string::npos) << name;
+            EXPECT_NEAR(std::strtod(json.c_str() + at + key.size(), nullptr), expected, 1e-6)
+                << name;
+        }
+    }
+}
+
+TEST(TarveloCalcJson, WithoutBalanceGivesNull) {
+    const Outcome outcome =
+        RunCalc({"--json", "--tension", "1200", "--flange-left", "-1", "--flange-right", "36"}, "",
+                Streams::Files);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_NE(outcome.out.find("\"tension_percent\": null, \"rim_angle_deg\": "),
+              std::string::npos);
+    EXPECT_NE(outcome.out.find("\"tension_n\": null, \"tension_kgf\": null, \"stretch_mm\": null}"),
+              std::string::npos);
+    EXPECT_NE(outcome.out.find("\"warnings\": [\"The left flange lies -1 mm from the rim's centre "
+                               "plane: no bracing, no lateral stiffness, no tension balance.\"]"),
+              std::string::npos);
+}
+
+// The drawing's file is whole or not there: it is written beside its name
+// and renamed, and nothing else is left in the folder.
+class TarveloCalcDrawing : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    const std::filesystem::path folder_ = std::filesystem::path(testing::TempDir()) /
+                                          ("tarvelo-calc-drawing-" + std::to_string(getpid()));
+};
+
+TEST_F(TarveloCalcDrawing, ReplacesTheFileWhole) {
+    const std::string svg = (folder_ / "wheel.svg").string();
+    ASSERT_EQ(RunCalc({"--svg", svg}, "", Streams::Files), (Outcome{0, "279,8 279,8\n", ""}));
+    const std::string first = ReadFile(svg);
+    EXPECT_EQ(first.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ", 0), 0u);
+    EXPECT_EQ(first.substr(first.size() - 7), "</svg>\n");
+    ASSERT_EQ(RunCalc({"--svg", svg, "--spokes", "32"}, "", Streams::Files),
+              (Outcome{0, "282 282\n", ""}));
+    const std::string second = ReadFile(svg);
+    EXPECT_NE(second, first);
+    EXPECT_NE(second.find(">32 spokes<"), std::string::npos);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"wheel.svg"}));
+}
+
+TEST_F(TarveloCalcDrawing, ThatCannotBeWrittenLeavesNothing) {
+    std::filesystem::create_directory(folder_ / "wheel.svg");
+    const std::string svg = (folder_ / "wheel.svg").string();
+    EXPECT_EQ(RunCalc({"--svg", svg, "--report"}, "", Streams::Files),
+              (Outcome{1, "", "tarvelo-calc: write error: " + svg + ": Is a directory\n"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"wheel.svg"}));
+    EXPECT_TRUE(std::filesystem::is_empty(folder_ / "wheel.svg"));
+}
 
 }  // namespace

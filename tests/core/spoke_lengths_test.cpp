@@ -10,6 +10,7 @@
 
 #include "core/read_member.h"
 #include "platform/rtl/exceptions.h"
+#include "tests/support/dished_rear_wheel.h"
 #include "tests/support/raises_error.h"
 #include "tests/support/scoped_decimal_separator.h"
 
@@ -77,15 +78,7 @@ const Example kExamples[] = {
      "276,5",
      "274,9"},
     {"LongNipples", {{Member::NippleLeft, "14"}, {Member::NippleRight, "14"}}, "277,8", "277,8"},
-    {"RoadRim",
-     {{Member::Erd, "603"},
-      {Member::SpokeCount, "32"},
-      {Member::FlangeDistLeft, "35"},
-      {Member::FlangeDistRight, "20"},
-      {Member::HoleCircleLeft, "58"},
-      {Member::HoleCircleRight, "58"}},
-     "292,5",
-     "291,1"},
+    {"RoadRim", test_support::kDishedRearWheel, "292,5", "291,1"},
     {"MixedCrossings",
      {{Member::Erd, "605"},
       {Member::FlangeDistLeft, "34,9"},

@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
+// Numbers as the report and the JSON output write them: the same bytes on
+// every system, whatever its locale.
+#pragma once
+
+#include <string>
+
+namespace cli {
+
+// value rounded to `decimals` places (0 to 3), ties to even, with
+// DecimalSeparator: "281,03", "-2,50", "100". Magnitudes of 10^15 and more,
+// and infinities, in the general format of FloatToStr.
+std::string FixedText(double value, int decimals);
+
+// The JSON number of value: 17 significant digits, trailing zeros dropped,
+// a decimal point ("281.02624787131597", "100", "1.0000000000000001e-05"),
+// which reads back as the very same double; null for an infinity or a NaN.
+std::string JsonNumber(double value);
+
+}  // namespace cli

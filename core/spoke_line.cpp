@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
+#include "core/spoke_line.h"
+
+#include "platform/rtl/exceptions.h"
+
+namespace core {
+
+namespace {
+
+// The angle between neighbouring holes of one flange as written into the
+// original calculator: about 1.07e-7 less than 2 pi. Kept for its results.
+constexpr double K = 6.2831852;
+
+}  // namespace
+
+double TurnAngle(int32_t crosses, int32_t spokesPerFlange) {
+    if (spokesPerFlange == 0) {
+        if (crosses == 0) throw EInvalidOp();  // 0 / 0
+        throw EZeroDivide();
+    }
+    return static_cast<double>(static_cast<long double>(crosses) * K / spokesPerFlange);
+}
+
+PlaneComponents InPlane(double erd, double holeCircle, const Turn& turn) {
+    const long double radius = static_cast<long double>(holeCircle) * 0.5L;
+    const double x = static_cast<double>(turn.sine * radius);
+    const double y =
+        static_cast<double>(static_cast<long double>(erd) * 0.5L - turn.cosine * radius);
+    return {x, y};
+}
+
+double SquaredDistance(PlaneComponents plane, double flangeDistance) {
+    const long double W = flangeDistance;
+    return rtl::RoundToDouble((static_cast<long double>(plane.x) * plane.x +
+                               static_cast<long double>(plane.y) * plane.y) +
+                              W * W);
+}
+
+}  // namespace core

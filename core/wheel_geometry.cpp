@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
+#include "core/wheel_geometry.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "core/spoke_line.h"
+#include "platform/rtl/extended_math.h"
+
+namespace core {
+
+namespace {
+
+constexpr long double kDegreesPerRadian = 57.295779513082320876798L;  // 180 / pi
+
+struct Side {
+    double flangeDistance;
+    double holeCircle;
+    int32_t crosses;
+};
+
+SideGeometry GeometryOf(const WheelParameters& wheel, const Side& side) {
+    const double a = TurnAngle(side.crosses, wheel.SpokeCount / 2);
+    const Turn turn = rtl::ExtendedSinCos(a);
+    const PlaneComponents plane = InPlane(wheel.Erd, side.holeCircle, turn);
+    // Square roots in double are correctly rounded everywhere; the arc
+    // tangents are x87 instructions: the same bits on every x87 system.
+    const double distance = std::sqrt(SquaredDistance(plane, side.flangeDistance));
+    const long double inPlane = rtl::ExtendedSqrt(static_cast<long double>(plane.x) * plane.x +
+                                                  static_cast<long double>(plane.y) * plane.y);
+    const long double bracing = rtl::ExtendedArcTan2(side.flangeDistance, inPlane);
+    const long double rim = rtl::ExtendedArcTan2(std::fabs(plane.x), plane.y);
+    const bool fits = static_cast<long double>(wheel.Erd) * 0.5L * turn.cosine >=
+                      static_cast<long double>(side.holeCircle) * 0.5L;
+    return {side.flangeDistance,
+            a,
+            distance,
+            static_cast<double>(bracing * kDegreesPerRadian),
+            static_cast<double>(rim * kDegreesPerRadian),
+            fits,
+            std::nullopt};
+}
+
+// The lateral pull of a spoke per newton of its tension: W / D.
+long double PullPerTension(const SideGeometry& side) {
+    return static_cast<long double>(side.flangeDistance) / side.distance;
+}
+
+}  // namespace
+
+WheelParameters OffsetRim(const WheelParameters& wheel, double rimOffset) {
+    WheelParameters offset = wheel;
+    offset.FlangeDistLeft =
+        rtl::RoundToDouble(static_cast<long double>(wheel.FlangeDistLeft) - rimOffset);
+    offset.FlangeDistRight =
+        rtl::RoundToDouble(static_cast<long double>(wheel.FlangeDistRight) + rimOffset);
+    return offset;
+}
+
+WheelGeometry CalculateGeometry(const WheelParameters& wheel) {
+    rtl::ExtendedPrecisionScope extended;
+    WheelGeometry geometry{
+        GeometryOf(wheel, {wheel.FlangeDistLeft, wheel.HoleCircleLeft, wheel.CrossesLeft}),
+        GeometryOf(wheel, {wheel.FlangeDistRight, wheel.HoleCircleRight, wheel.CrossesRight})};
+    SideGeometry& left = geometry.left;
+    SideGeometry& right = geometry.right;
+    if (left.flangeDistance > 0 && right.flangeDistance > 0) {
+        // Equal lateral pulls: the side with the smaller pull per newton is the tighter.
+        const long double leftPull = PullPerTension(left);
+        const long double rightPull = PullPerTension(right);
+        const long double tighterPull = std::fmin(leftPull, rightPull);
+        left.tensionRatio = static_cast<double>(tighterPull / leftPull);
+        right.tensionRatio = static_cast<double>(tighterPull / rightPull);
+    }
+    return geometry;
+}
+
+}  // namespace core
