@@ -20,7 +20,9 @@ import pyatspi
 from gi.repository import GLib
 
 EXECUTABLE = os.environ.get("TARVELO_EXECUTABLE", "")
-CAPTION = "Tarvelo       ver. 0.1c"
+# The window's caption, with the version the build gave the program
+# (tests/desktop/CMakeLists.txt sets TARVELO_VERSION).
+CAPTION = "Tarvelo       ver. " + os.environ["TARVELO_VERSION"]
 
 # Deadlines, not delays: a condition that holds ends the wait at once, so they
 # are long enough for a machine whose cores are all busy with other work.

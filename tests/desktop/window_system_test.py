@@ -11,7 +11,7 @@ import unittest
 
 import pyatspi
 
-from desktop_session import EXECUTABLE, Program, copy_named, wait_for, xdotool
+from desktop_session import CAPTION, EXECUTABLE, Program, copy_named, wait_for, xdotool
 from private_display import PrivateDisplay
 
 
@@ -47,7 +47,7 @@ class WindowListTest(unittest.TestCase):
     def test_icon_name_is_the_application_title(self):
         self.assertEqual(x_property(self.program.window, "_NET_WM_ICON_NAME"), '"Tarvelo"')
         self.assertEqual(x_property(self.program.window, "_NET_WM_NAME"),
-                         '"Tarvelo       ver. 0.1c"')
+                         '"%s"' % CAPTION)
 
 
 class CheckBoxTest(unittest.TestCase):
