@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/spoke_stretch.h"
+#include "core/version.h"
 #include "platform/rtl/decimal_separator.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/extended_math.h"
@@ -132,7 +133,7 @@ UsageError Unknown(std::string_view argument) {
 
 }  // namespace
 
-const char* const kVersionText = "tarvelo-calc 0.1c\n";
+const char* const kVersionText = "tarvelo-calc " TARVELO_VERSION "\n";
 
 const char* const kUsage =
     "usage: tarvelo-calc [--erd T] [--spokes T] [--flange-left T] [--flange-right T]\n"

@@ -3,6 +3,7 @@
 // The window as data: its settings and its 36 controls in creation order.
 #include <array>
 
+#include "core/version.h"
 #include "platform/vcl/form_layout.h"
 #include "ui/unit1.h"
 
@@ -80,7 +81,7 @@ const std::array<Row, 36> kLayout = WithDefaultTexts({{
 }  // namespace
 
 void TForm1::BuildWindow() {
-    SetCaption("Tarvelo       ver. 0.1c");
+    SetCaption("Tarvelo       ver. " TARVELO_VERSION);
     SetFixedClientSize(353, 391);
     SetFont(kLabelFont);
     LoadLayout<TForm1, Member>(*this, kLayout);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "core/version.h"
 
 extern char** environ;
 
@@ -108,7 +109,7 @@ TEST_P(TarveloCalc, PrintsAndExits) {
 }
 
 const Case kCases[] = {
-    {"Version", {"--version"}, "", {0, "tarvelo-calc 0.1c\n", ""}},
+    {"Version", {"--version"}, "", {0, "tarvelo-calc " TARVELO_VERSION "\n", ""}},
     {"Help", {"--help"}, "", {0, cli::kUsage, ""}},
     {"DefaultWheel", {}, "", {0, "279,8 279,8\n", ""}},
     {"RoadRim",

@@ -20,7 +20,9 @@ import pyatspi
 from gi.repository import GLib
 
 EXECUTABLE = os.environ.get("TARVELO_EXECUTABLE", "")
-CAPTION = "Tarvelo       ver. 0.1c"
+# The window's caption, with the version the build gave the program
+# (tests/desktop/CMakeLists.txt sets TARVELO_VERSION).
+CAPTION = "Tarvelo       ver. " + os.environ["TARVELO_VERSION"]
 
 # Deadlines, not delays: a condition that holds ends the wait at once, so they
 # are long enough for a machine whose cores are all busy with other work.
@@ -179,6 +181,33 @@ def describe_windows():
     return "\n".join(lines) if tree.returncode == 0 else tree.stderr.strip()
 
 
+def client_geometry(window):
+    """The client area in screen pixels: x, y, width, height."""
+    out = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True).stdout
+    values = dict(line.strip().partition(":")[::2] for line in out.splitlines() if ":" in line)
+    return tuple(int(values[key]) for key in
+                 ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+
+def frame_geometry(window):
+    """The window with the frame that the window manager drew around it."""
+    x, y, width, height = client_geometry(window)
+    out = subprocess.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"], capture_output=True,
+                         text=True).stdout
+    left, right, top, bottom = [int(v) for v in out.split("=")[1].split(",")]
+    return x - left, y - top, width + left + right, height + top + bottom
+
+
+def offset_from_centre(window):
+    """How far the window's frame lies from the centre of the root window, in
+    screen pixels: x, y."""
+    root = subprocess.run(["xwininfo", "-root"], capture_output=True, text=True).stdout
+    width = int(root.split("Width:")[1].split()[0])
+    height = int(root.split("Height:")[1].split()[0])
+    x, y, frame_width, frame_height = frame_geometry(window)
+    return x - (width - frame_width) // 2, y - (height - frame_height) // 2
+
+
 def _viewable(window):
     info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True)
     return "IsViewable" in info.stdout
@@ -328,16 +357,19 @@ class Program(AccessibleProgram):
     def _wait_until_ready(self):
         super()._wait_until_ready()
         self.window = wait_for(lambda: self._find_window(CAPTION), "the main window")
-        # Framed, placed and given the focus by the window manager, as a user finds it.
-        wait_for(self._settled, "the window manager to place and focus the window")
+        # As a user finds it: focused by the window manager, framed, and
+        # centred by the program's own correction after the window manager
+        # placed it, so that clicks go where the tests read the controls.
+        wait_for(self._placed, "the window manager to focus the window and the program to "
+                 "centre its frame")
 
-    def _settled(self):
+    def _placed(self):
         if not _root_property("_NET_ACTIVE_WINDOW").strip().endswith(hex(int(self.window))):
             return False
-        before = subprocess.run(["xwininfo", "-id", self.window], capture_output=True, text=True).stdout
-        time.sleep(0.1)
-        after = subprocess.run(["xwininfo", "-id", self.window], capture_output=True, text=True).stdout
-        return before == after
+        try:
+            return max(map(abs, offset_from_centre(self.window))) <= 1
+        except (IndexError, KeyError, ValueError):  # not framed yet, or not readable
+            return False
 
     def _find_window(self, name):
         return find_window(name, self.process.pid)

@@ -7,25 +7,9 @@ large in every part."""
 import subprocess
 import unittest
 
-from desktop_session import EXECUTABLE, Program, wait_for, xdotool
-from private_display import HEIGHT, WIDTH, PrivateDisplay
-
-
-def client_geometry(window):
-    """The client area in screen pixels: x, y, width, height."""
-    out = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True).stdout
-    values = dict(line.strip().partition(":")[::2] for line in out.splitlines() if ":" in line)
-    return tuple(int(values[key]) for key in
-                 ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
-
-
-def frame_geometry(window):
-    """The window with the frame that the window manager drew around it."""
-    x, y, width, height = client_geometry(window)
-    out = subprocess.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"], capture_output=True,
-                         text=True).stdout
-    left, right, top, bottom = [int(v) for v in out.split("=")[1].split(",")]
-    return x - left, y - top, width + left + right, height + top + bottom
+from desktop_session import (EXECUTABLE, Program, client_geometry, offset_from_centre, wait_for,
+                             xdotool)
+from private_display import PrivateDisplay
 
 
 class CentringTest(unittest.TestCase):
@@ -34,9 +18,8 @@ class CentringTest(unittest.TestCase):
             with self.subTest(dpi=dpi), PrivateDisplay(dpi):
                 program = Program(EXECUTABLE)
                 try:
-                    x, y, width, height = frame_geometry(program.window)
-                    self.assertEqual((x, y), ((WIDTH - width) // 2, (HEIGHT - height) // 2),
-                                     "frame %dx%d" % (width, height))
+                    wait_for(lambda: offset_from_centre(program.window) == (0, 0),
+                             "the frame centred in whole screen pixels at %d dpi" % dpi)
                 finally:
                     program.stop()
 

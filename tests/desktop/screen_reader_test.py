@@ -152,11 +152,18 @@ class Orca:
 # listeners and keeps a copy of the key event until the reader answers. When
 # the key's target is gone by then (the error box that Return closed), Qt 6.4
 # neither delivers nor frees the copy. That leak is Qt's alone and only a
-# screen reader brings it about; Qt's libraries keep no frame pointers, so
-# LeakSanitizer's stack of it ends in libQt6Gui, and only the library's name
-# can match it. It is suppressed for these tests only: every other desktop test
-# still fails on any leak.
+# screen reader brings it about. The function that makes the copy is one of
+# libQt6Gui's own, hidden and without a symbol, so its frame can only be
+# named by its library. A stack in which libQt6Gui appears anywhere would
+# also hold our accessibility code, which Qt calls (its factory from
+# QAccessible::queryAccessibleInterface, its interfaces from the bridge); so
+# for these tests each stack keeps two frames: the allocator's and its
+# caller's. The suppression then matches a block only where libQt6Gui itself
+# called the allocator; a leak of our code under Orca still fails the test,
+# with the line that allocated it. Every other desktop test keeps full stacks
+# and no such suppression.
 QT_KEY_COPY_LEAK = "leak:libQt6Gui.so\n"
+ALLOCATOR_AND_CALLER = "malloc_context_size=2"
 
 
 def leak_options_with_orca(scratch):
@@ -170,12 +177,12 @@ def leak_options_with_orca(scratch):
         if option.startswith("suppressions="):
             with open(option[len("suppressions="):]) as suppressions:
                 known = suppressions.read()
-        elif option:
+        elif option and not option.startswith("malloc_context_size="):
             rest.append(option)
     path = os.path.join(scratch, "lsan-with-orca.supp")
     with open(path, "w") as combined:
         combined.write(known + "\n" + QT_KEY_COPY_LEAK)
-    return ":".join(["suppressions=" + path] + rest)
+    return ":".join(["suppressions=" + path, ALLOCATOR_AND_CALLER] + rest)
 
 
 class ScreenReaderTest(unittest.TestCase):

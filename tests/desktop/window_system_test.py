@@ -11,7 +11,7 @@ import unittest
 
 import pyatspi
 
-from desktop_session import EXECUTABLE, Program, copy_named, wait_for, xdotool
+from desktop_session import CAPTION, EXECUTABLE, Program, copy_named, wait_for, xdotool
 from private_display import PrivateDisplay
 
 
@@ -47,7 +47,7 @@ class WindowListTest(unittest.TestCase):
     def test_icon_name_is_the_application_title(self):
         self.assertEqual(x_property(self.program.window, "_NET_WM_ICON_NAME"), '"Tarvelo"')
         self.assertEqual(x_property(self.program.window, "_NET_WM_NAME"),
-                         '"Tarvelo       ver. 0.1c"')
+                         '"%s"' % CAPTION)
 
 
 class CheckBoxTest(unittest.TestCase):
@@ -80,15 +80,19 @@ class CheckBoxTest(unittest.TestCase):
     def test_a_right_click_neither_toggles_it_nor_takes_the_focus(self):
         rim = self.program.edits()[0]
         self.assertTrue(rim.getState().contains(pyatspi.STATE_FOCUSED))
-        self.click(6, 8, 3)
-        self.click(60, 8, 3)
-        # A left click after them is the sign that both right clicks were handled.
-        self.program.click_edit(0)
         xdotool("key", "End")
-        xdotool("type", "1")
-        wait_for(lambda: self.program.text(rim) == "5751", "the typing to reach the rim diameter")
-        self.assertTrue(self.checked())
-        self.assertFalse(self.box.getState().contains(pyatspi.STATE_FOCUSED))
+        # One click at a time, each checked before the next (two toggles would
+        # cancel out). The program takes its input in order: once a key typed
+        # after the click has reached the rim diameter, the click has been
+        # handled, and the focus was still there.
+        for dx, rim_text in ((6, "5751"), (60, "57511")):
+            self.click(dx, 8, 3)
+            xdotool("type", "1")
+            wait_for(lambda: self.program.text(rim) == rim_text,
+                     "a key typed after a right click at %d, 8 to reach the rim diameter" % dx)
+            self.assertTrue(self.checked(), "a right click at %d, 8 cleared the box" % dx)
+            self.assertFalse(self.box.getState().contains(pyatspi.STATE_FOCUSED),
+                             "a right click at %d, 8 gave the box the focus" % dx)
 
 
 class HiddenNameTest(unittest.TestCase):

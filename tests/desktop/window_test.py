@@ -8,7 +8,8 @@ import unittest
 
 import pyatspi
 
-from desktop_session import EXECUTABLE, TIMEOUT, Program, copy_named, wait_for, xdotool
+from desktop_session import (EXECUTABLE, TIMEOUT, Program, copy_named, offset_from_centre, wait_for,
+                             xdotool)
 
 
 class DesktopTest(unittest.TestCase):
@@ -33,15 +34,9 @@ class DesktopTest(unittest.TestCase):
                                 "_NET_FRAME_EXTENTS"], capture_output=True, text=True).stdout
         self.assertIn("minimum size: 353 by 391", hints)
         self.assertIn("maximum size: 353 by 391", hints)
-        left, right, top, bottom = [int(v) for v in
-                                    hints.split("_NET_FRAME_EXTENTS(CARDINAL) = ")[1].split(",")]
-        root = subprocess.run(["xwininfo", "-root"], capture_output=True, text=True).stdout
-        width = int(root.split("Width:")[1].split()[0])
-        height = int(root.split("Height:")[1].split()[0])
-        outer_x = int(g["Absolute upper-left X"]) - left
-        outer_y = int(g["Absolute upper-left Y"]) - top
-        self.assertLessEqual(abs(outer_x - (width - (353 + left + right)) // 2), 1)
-        self.assertLessEqual(abs(outer_y - (height - (391 + top + bottom)) // 2), 1)
+        # Within a pixel: Qt's scaled pixels may round the other way.
+        wait_for(lambda: max(map(abs, offset_from_centre(self.program.window))) <= 1,
+                 "the frame centred on the screen")
 
     def test_typing_changes_the_results(self):
         p = self.program

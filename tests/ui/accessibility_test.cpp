@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <set>
 
+#include "core/version.h"
 #include "platform/vcl/qt/native_control.h"
 #include "tests/ui/form_fixture.h"
 
@@ -42,7 +43,7 @@ using AccessibilityTest = FormFixture;
 
 TEST_F(AccessibilityTest, TheWindowIsAFrameNamedByItsCaption) {
     EXPECT_EQ(Accessible(form.get())->role(), QAccessible::Window);
-    EXPECT_EQ(Text(form.get(), QAccessible::Name), "Tarvelo       ver. 0.1c");
+    EXPECT_EQ(Text(form.get(), QAccessible::Name), "Tarvelo       ver. " TARVELO_VERSION);
 }
 
 TEST_F(AccessibilityTest, EveryEditIsNamedByItsLabelAndDescribedByItsUnit) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include "core/version.h"
 #include "platform/rtl/decimal_separator.h"
 #include "platform/vcl/qt/native_control.h"
 #include "tests/ui/form_fixture.h"
@@ -26,7 +27,7 @@ TEST_F(FormFixture, ErrorBoxCarriesTheApplicationTitle) {
     ASSERT_EQ(reports.boxes.size(), 1u);
     EXPECT_EQ(reports.boxes[0], (RecordedBox{"'575a' is not a valid floating point value.",
                                              Application->Title(), MB_OK | MB_ICONERROR}));
-    EXPECT_NE(reports.boxes[0].caption, "Tarvelo       ver. 0.1c");
+    EXPECT_NE(reports.boxes[0].caption, "Tarvelo       ver. " TARVELO_VERSION);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <memory>
 
+#include "core/version.h"
 #include "platform/vcl/qt/native_control.h"
 #include "tests/ui/form_fixture.h"
 
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LayoutTest, testing::ValuesIn(kControls),
 
 TEST_F(FormFixture, WindowSettings) {
     QWidget* window = QtWidget(*form);
-    EXPECT_EQ(window->windowTitle().toStdString(), "Tarvelo       ver. 0.1c");
+    EXPECT_EQ(window->windowTitle().toStdString(), "Tarvelo       ver. " TARVELO_VERSION);
     EXPECT_EQ(window->size(), QSize(353, 391));
     EXPECT_EQ(window->minimumSize(), QSize(353, 391));
     EXPECT_EQ(window->maximumSize(), QSize(353, 391));

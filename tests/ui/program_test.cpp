@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <string>
@@ -17,15 +18,25 @@ extern char** environ;
 
 namespace {
 
-// Whether the process has its handler for the signal in place.
-bool Catches(pid_t pid, int signal) {
+// A field of the process's /proc status ("SigCgt", "State"), empty once it is gone.
+std::string StatusField(pid_t pid, const std::string& name) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.rfind("SigCgt:", 0) == 0) {
-            return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
-        }
+        if (line.rfind(name + ":", 0) == 0) return line.substr(name.size() + 1);
     }
-    return false;
+    return "";
+}
+
+// Whether the process has its handler for the signal in place.
+bool Catches(pid_t pid, int signal) {
+    const std::string caught = StatusField(pid, "SigCgt");
+    return !caught.empty() && (std::stoull(caught, nullptr, 16) >> (signal - 1)) & 1;
+}
+
+// Whether the child has ended: a zombie not yet waited for, or gone.
+bool Exited(pid_t pid) {
+    const std::string state = StatusField(pid, "State");
+    return state.empty() || state.find('Z') != std::string::npos;
 }
 
 pid_t Start(std::vector<std::string> arguments) {
@@ -36,8 +47,20 @@ pid_t Start(std::vector<std::string> arguments) {
     argv.push_back(nullptr);
     pid_t pid = 0;
     EXPECT_EQ(posix_spawn(&pid, TARVELO_EXECUTABLE, nullptr, nullptr, argv.data(), environ), 0);
-    // Wait for the event loop's signal handling rather than for a fixed time.
-    while (!Catches(pid, SIGTERM)) std::this_thread::yield();
+    // Wait for the event loop's signal handling rather than for a fixed time,
+    // up to a deadline long enough for a busy machine.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!Catches(pid, SIGTERM)) {
+        const bool ended = Exited(pid);
+        if (ended || std::chrono::steady_clock::now() > deadline) {
+            ADD_FAILURE() << "Tarvelo (pid " << pid << ") "
+                          << (ended ? "ended before it caught SIGTERM"
+                                    : "had no SIGTERM handler after 30 s");
+            kill(pid, SIGKILL);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     return pid;
 }
 

@@ -215,8 +215,11 @@ QAccessibleInterface* WindowLayerAccessible(const QString&, QObject* object) {
 }  // namespace
 
 void SetAccessibleLabels(TControl& control, const TAccessibleLabels& labels) {
-    new LabelsOfWidget(QtWidget(control), labels);
-    Relabel(QtWidget(control));
+    QWidget* widget = QtWidget(control);
+    // Labelling again replaces the labels, as the Win32 back end's annotations do.
+    delete LabelsOf(widget);
+    new LabelsOfWidget(widget, labels);
+    Relabel(widget);
 }
 
 void AccessibleCaptionChanged(QWidget* panel) {

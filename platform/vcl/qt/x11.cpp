@@ -44,11 +44,18 @@ xcb_connection_t* Connection() {
 int LeaveIOErrorToXcb(Display*) { return 0; }
 void KeepRunningForXcb(Display*, void*) {}
 
-// Qt reacts to a broken connection by calling exit(1); this runs inside any
-// exit, with its status. _exit skips what exit would still do after this
-// handler: the exit handlers registered before it (those of Qt and of the
-// libraries it loaded), the destructors of static objects, the flushing of
-// stdio's buffers and, in sanitizer builds, LeakSanitizer's check. That is
+// Relies on Qt 6.4's xcb platform, which on a broken connection prints its
+// line ("The X11 connection broke (error N). Did the X11 server die?") and
+// calls exit(1). This runs inside any exit, with its status, and cannot tell
+// who called it: any exit(1) while the connection is lost (XCB_CONN_ERROR)
+// becomes 0, and every other status and connection error is kept. Should Qt
+// end the program another way, the desktop display-loss test
+// (DisplayLossTest in tests/desktop/window_system_test.py) fails.
+//
+// _exit skips what exit would still do after this handler: the exit
+// handlers registered before it (those of Qt and of the libraries it
+// loaded), the destructors of static objects, the flushing of stdio's
+// buffers and, in sanitizer builds, LeakSanitizer's check. That is
 // safe because the program keeps no data and writes no files: its only
 // output, standard output and error, is flushed here, the leak check is run
 // here, and what is left would only free memory and close connections, which

@@ -164,6 +164,18 @@ TEST_F(AccessibilityTest, ALabelWithoutHeadOrUnitGivesTheLinesAlone) {
     EXPECT_EQ(Description(spokes), "");
 }
 
+TEST_F(AccessibilityTest, LabellingAgainReplacesTheLabels) {
+    TPanel* spokes = new TPanel(&form);
+    spokes->SetCaption("Küllők száma (n): ");
+    SetAccessibleLabels(*edit, {{spokes}, nullptr, nullptr});
+    EXPECT_EQ(Name(edit), "Küllők száma (n)");
+    EXPECT_EQ(Description(edit), "");
+    EXPECT_EQ(Related(spokes, QAccessible::Labelled), QStringList{"Küllők száma (n)"});
+    EXPECT_TRUE(Related(upper, QAccessible::Labelled).isEmpty());
+    upper->SetCaption("Felni ");  // the old label no longer names it
+    EXPECT_EQ(Name(edit), "Küllők száma (n)");
+}
+
 TEST_F(AccessibilityTest, PanelsAreLabelsNamedByTheirCaptionsThatPointAtWhatTheyLabel) {
     EXPECT_EQ(Accessible(upper)->role(), QAccessible::StaticText);
     EXPECT_EQ(Name(upper), "Karima középvonaltól  ");

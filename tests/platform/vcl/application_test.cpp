@@ -60,11 +60,21 @@ TEST(HandleException, OnExceptionTakesThePlaceOfTheBox) {
     EXPECT_TRUE(recorder.boxes.empty());
 }
 
+// Closes the open modal window when it goes out of scope, as a user would,
+// so that a failed assertion in a callback ends the modal loop it runs in.
+struct ClosesModalWindow {
+    ~ClosesModalWindow() {
+        if (QWidget* window = QApplication::activeModalWidget()) window->close();
+    }
+};
+
 // The real box: modal, plain text, error icon, one OK button.
 TEST(MessageBox, ShowsUserTextAsPlainText) {
     const std::string text = "'<b>36</b><img src=x>' is not a valid integer value.";
     bool seen = false;
     QTimer::singleShot(0, [&] {
+        // Whatever check fails here, the box closes, so that MessageBox returns.
+        const ClosesModalWindow closes;
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         seen = true;

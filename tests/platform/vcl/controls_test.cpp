@@ -151,7 +151,10 @@ TEST_F(ControlsTest, PanelRepaintsAndAnnouncesOnlyANewCaption) {
     QCoreApplication::processEvents();
     EXPECT_EQ(paints, 0);
     panel->SetCaption("280");
-    QTRY_COMPARE(paints, 1);
+    // A Qt Test macro would only return from this body on failure; GoogleTest
+    // decides here, after a deadline of 5 s.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paints > 0; }, 5000)) << "no repaint of a new caption";
+    EXPECT_EQ(paints, 1);
     EXPECT_EQ(QtWidget(*panel)->accessibleName(), "280");
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(QtWidget(*panel));
     ASSERT_NE(accessible, nullptr);
