@@ -10,6 +10,11 @@ set(TARVELO_CROSS_TRIPLE aarch64-linux-gnu)
 set(CMAKE_C_COMPILER ${TARVELO_CROSS_TRIPLE}-gcc)
 set(CMAKE_CXX_COMPILER ${TARVELO_CROSS_TRIPLE}-g++)
 
+# The roundings of x86: GCC would fuse a multiplication and an addition into
+# one instruction here, which gives other results in the last bit (a radial
+# lacing's opposite spokes, collinear, then seemed to cross).
+set(CMAKE_CXX_FLAGS_INIT -ffp-contract=off)
+
 # Look for libraries and headers in the cross tree only, programs on the host.
 set(CMAKE_FIND_ROOT_PATH /usr/${TARVELO_CROSS_TRIPLE})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
