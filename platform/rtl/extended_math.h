@@ -4,15 +4,21 @@
 // long double. The calculation relies on the x87 instructions themselves:
 // their sine and cosine reduce the argument with the processor's own 66-bit
 // pi, which the math library's sinl and cosl do not imitate.
-// Elsewhere long double and the math library stand in.
+// Elsewhere (WebAssembly, arm64) long double is IEEE binary128, wider than
+// the extended format in both significand and range, and the math library
+// stands in for the instructions.
 #pragma once
 
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 
 #if defined(__x86_64__) || defined(__i386__)
 #define TARVELO_X87 1
+#else
+static_assert(LDBL_MANT_DIG >= 64 && LDBL_MAX_EXP >= 16384,
+              "long double must hold every value of the x87 extended format");
 #endif
 
 namespace rtl {

@@ -7,8 +7,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "platform/rtl/decimal_separator.h"
 #include "platform/rtl/exceptions.h"
@@ -127,6 +129,35 @@ long double ConvertExactly(const std::string& digitsAndExponent) {
 #endif
 }
 
+// Whether the value digits * 10^exponent, whose nearest long double is
+// nearest, lies beyond the extended range: at or above the midpoint between
+// the largest finite extended value and 2^16384, which rounds to infinity.
+// digits are decimal digits without leading zeros.
+#ifdef TARVELO_X87
+bool BeyondExtendedRange(std::string_view, long long, long double nearest) {
+    return std::isinf(nearest);
+}
+#else
+// A wider long double (binary128) holds the midpoint, (2^65 - 1) * 2^16319,
+// exactly; where a text rounds onto it, its digits decide.
+constexpr long double kOverflowThreshold = 0x1.ffffffffffffffffp+16383L;
+
+bool BeyondExtendedRange(std::string_view digits, long long exponent, long double nearest) {
+    if (nearest != kOverflowThreshold) return nearest > kOverflowThreshold;
+    static const std::string threshold = [] {
+        char text[4940];  // its 4933 digits; the library's conversion is exact
+        const int length = std::snprintf(text, sizeof text, "%.0Lf", kOverflowThreshold);
+        return std::string(text, static_cast<std::size_t>(length));
+    }();
+    const long long wholeDigits = static_cast<long long>(digits.size()) + exponent;
+    const auto size = static_cast<long long>(threshold.size());
+    if (wholeDigits != size) return wholeDigits > size;
+    // As fractions 0.digits and 0.threshold, which ends in a digit other
+    // than 0: compared digit by digit, trailing zeros aside.
+    return digits.substr(0, digits.find_last_not_of('0') + 1) >= threshold;
+}
+#endif
+
 }  // namespace
 
 long double StrToFloat(std::string_view text) {
@@ -141,11 +172,12 @@ long double StrToFloat(std::string_view text) {
         for (char c : number.mantissa) {
             if (IsDigit(c) && (c != '0' || !digits.empty())) digits += c;
         }
-        if (number.digitCount == kMaxMantissaDigits && std::isinf(ConvertExactly(digits))) {
+        if (number.digitCount == kMaxMantissaDigits &&
+            BeyondExtendedRange(digits, 0, ConvertExactly(digits))) {
             Invalid(text);
         }
         value = ConvertExactly(digits + "e" + std::to_string(number.exponent));
-        if (std::isinf(value)) Invalid(text);
+        if (BeyondExtendedRange(digits, number.exponent, value)) Invalid(text);
     }
     return number.negative ? -value : value;
 }

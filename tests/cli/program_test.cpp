@@ -49,6 +49,9 @@ enum class Streams {
     DirectoryInput,  // standard input is the root folder, which cannot be read
 };
 
+// The program, after the emulator that runs it in a cross build.
+const char* const kCommand[] = {TARVELO_CALC_COMMAND};
+
 Outcome RunCalc(const std::vector<std::string>& arguments, const std::string& input,
                 Streams streams) {
     // CTest runs the cases as processes side by side: each has its own files.
@@ -71,14 +74,15 @@ Outcome RunCalc(const std::vector<std::string>& arguments, const std::string& in
                                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
     }
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<char*> argv{const_cast<char*>(TARVELO_CALC)};
+    std::vector<char*> argv;
+    for (const char* word : kCommand) argv.push_back(const_cast<char*>(word));
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     pid_t pid;
-    const int spawned = posix_spawn(&pid, TARVELO_CALC, &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return {-1, "", "cannot start " + std::string(TARVELO_CALC)};
+    if (spawned != 0) return {-1, "", "cannot start " + std::string(argv[0])};
     int status = 0;
     waitpid(pid, &status, 0);
     Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};

@@ -3,6 +3,7 @@
 // Differential fuzzing of StrToInt and StrToFloat against the independent
 // reference: both must accept the same texts, with the same value to the last
 // bit, and reject with the message that quotes the whole text.
+#include <cfloat>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -36,12 +37,16 @@ void CheckInteger(const std::string& text) {
     }
 }
 
+// The bytes of a long double that hold its value: the x87 format's 10, not
+// its padding; all of a binary128.
+constexpr std::size_t kValueBytes = LDBL_MANT_DIG == 64 ? 10 : sizeof(long double);
+
 void CheckReal(const std::string& text) {
     const auto expected = reference::Real(text);
     try {
         const long double value = StrToFloat(text);
         if (!expected) Disagree("StrToFloat accepted what the reference rejects", text);
-        if (std::memcmp(&value, &*expected, 10) != 0)
+        if (std::memcmp(&value, &*expected, kValueBytes) != 0)
             Disagree("StrToFloat gave another value", text);
     } catch (const EConvertError& error) {
         if (expected) Disagree("StrToFloat rejected what the reference accepts", text);

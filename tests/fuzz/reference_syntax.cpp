@@ -35,6 +35,16 @@ std::string WithoutLeadingZeros(const std::string& digits) {
     return first == std::string::npos ? "" : digits.substr(first);
 }
 
+// Whether 0.digits * 10^point (digits without leading zeros) is at least the
+// extended overflow threshold, compared as digit strings: the threshold ends
+// in a digit other than 0, so trailing zeros of digits do not count.
+bool AtLeastThreshold(const std::string& digits, long long point) {
+    const std::string& threshold = test_support::ExtendedOverflowThreshold();
+    const auto size = static_cast<long long>(threshold.size());
+    if (digits.empty() || point != size) return !digits.empty() && point > size;
+    return digits.substr(0, digits.find_last_not_of('0') + 1) >= threshold;
+}
+
 long double CLocaleStrtold(const std::string& text) {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
     return strtold_l(text.c_str(), nullptr, c);
@@ -84,20 +94,22 @@ std::optional<long double> Real(const std::string& text) {
         if (read.size() > 3 || (!read.empty() && std::stoi(read) >= 500)) return std::nullopt;
     }
     // All mantissa digits, taken as one whole number and rounded to extended,
-    // must not overflow: the number must stay below the threshold, compared as
-    // digit strings of equal length.
+    // must not overflow, and neither must the value: each must stay below the
+    // threshold.
     const std::string digits = WithoutLeadingZeros(whole + fraction);
-    const std::string& threshold = test_support::ExtendedOverflowThreshold();
-    if (digits.size() > threshold.size() ||
-        (digits.size() == threshold.size() && digits >= threshold)) {
+    if (AtLeastThreshold(digits, static_cast<long long>(digits.size()))) return std::nullopt;
+    if (digits.empty()) return sign == "-" ? -0.0L : 0.0L;
+    // Below 5000 by the rule above.
+    const std::string scaleDigits = WithoutLeadingZeros(exponent);
+    const long long scale =
+        scaleDigits.empty() ? 0 : std::stoll(scaleDigits) * (exponentSign == "-" ? -1 : 1);
+    const auto fractionDigits = static_cast<long long>(fraction.size());
+    if (AtLeastThreshold(digits, static_cast<long long>(digits.size()) - fractionDigits + scale)) {
         return std::nullopt;
     }
-    if (digits.empty()) return sign == "-" ? -0.0L : 0.0L;
     std::string c = sign + (whole.empty() ? "0" : whole) + "." + fraction;
     if (!exponent.empty()) c += "e" + exponentSign + exponent;
-    const long double value = CLocaleStrtold(c);
-    if (std::isinf(value)) return std::nullopt;
-    return value;
+    return CLocaleStrtold(c);
 }
 
 }  // namespace reference

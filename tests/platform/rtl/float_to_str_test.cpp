@@ -42,7 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
                     // midpoint of the value itself.
                     Formatted{6954616786449.2354, "6954616786449,24"},
                     Formatted{2701895721841.8252, "2701895721841,83"},
-                    Formatted{7.3713030335399493e-311, "7,37130303353995E-311"}));
+                    Formatted{7.3713030335399493e-311, "7,37130303353995E-311"},
+                    // Long doubles that a double cannot hold: beyond its range, and
+                    // 1E20 + 499992 (exact in the extended format), just below the
+                    // midpoint at the 15th digit, while the nearest double,
+                    // 1E20 + 507904, lies above it.
+                    Formatted{1.5e4000L, "1,5E4000"}, Formatted{-1e-4000L, "-1E-4000"},
+                    Formatted{100000000000000499992.0L, "1E20"}));
 
 TEST(FloatToStr, UsesTheCurrentSeparator) {
     const test_support::ScopedDecimalSeparator point('.');

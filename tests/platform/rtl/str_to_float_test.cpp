@@ -59,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Values inside the extended range but beyond the double range convert, and
 // their store fails.
 TEST_F(StrToFloatTest, ValueBeyondDoubleRangeFailsAtTheStore) {
-    for (const char* text : {"1E1000", "1E400", "-2E308", "1E500"}) {
+    // The last lies between the largest extended value (1,18973149535723176502...E4932)
+    // and the midpoint above it, so rounds down to that value.
+    for (const char* text : {"1E1000", "1E400", "-2E308", "1E500", "1,189731495357231765053E4932"}) {
         const long double value = StrToFloat(text);
         EXPECT_TRUE(std::isfinite(value)) << text;
         EXPECT_TRUE(
@@ -90,6 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "36a", "1,5 mm", "- 1", "+", "e", "Küllő", "1" + std::string(4933, '0'),
                     // Digits that alone exceed the extended range, even when scaled down.
                     std::string(4940, '9') + "E-499", "<i>1</i>",
+                    // Just above the midpoint 1,18973149535723176505351...E4932
+                    // between the largest extended value and 2^16384, though
+                    // below the largest binary128 value (1,18973149535723176508...E4932).
+                    "1,189731495357231765054E4932",
                     std::string("1\0"
                                 "2",
                                 3)));
@@ -170,9 +176,17 @@ INSTANTIATE_TEST_SUITE_P(Table, MantissaWithinRange, testing::ValuesIn(kWithinRa
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Just below the threshold the number rounds to the largest extended value.
+// binary128 holds the threshold (2^65 - 1) * 2^16319 itself: the number lies
+// 1 below it, far within half a unit in its last place (2^16270), so rounds
+// to it, and is valid all the same.
 TEST_F(StrToFloatTest, MantissaJustBelowTheThresholdIsTheLargestExtended) {
-    EXPECT_EQ(StrToFloat(BelowThreshold()), LDBL_MAX);
-    EXPECT_EQ(StrToFloat("-" + BelowThreshold() + "E0"), -LDBL_MAX);
+#ifdef TARVELO_X87
+    constexpr long double kNearest = LDBL_MAX;
+#else
+    constexpr long double kNearest = 0x1.ffffffffffffffffp+16383L;
+#endif
+    EXPECT_EQ(StrToFloat(BelowThreshold()), kNearest);
+    EXPECT_EQ(StrToFloat("-" + BelowThreshold() + "E0"), -kNearest);
 }
 
 TEST_F(StrToFloatTest, FollowsTheCurrentSeparator) {

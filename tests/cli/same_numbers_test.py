@@ -1,14 +1,21 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Tarvelo developers
 # SPDX-License-Identifier: MIT
-"""tarvelo-calc.exe --batch under Wine and the Linux tarvelo-calc --batch give
-the same bytes, CR LF line ends aside: on the fuzz corpus (its batch files,
-and every text of the conversion corpora in the place of every member) and on
-a million seeded random lines.
+"""tarvelo-calc --batch built for another system, run by its emulator (Wine,
+Node, qemu-user), and the Linux x87 tarvelo-calc --batch give the same bytes
+and the same exit status: on the fuzz corpus (its batch files, and every text
+of the conversion corpora in the place of every member) and on a million
+seeded random lines.
 
-Usage: same_numbers_test.py TARVELO-CALC.EXE SOURCE-DIR LINUX-BUILD-DIR
+Usage: same_numbers_test.py [--crlf] [--option=ARG]... [--lines=N]
+                            SOURCE-DIR LINUX-BUILD-DIR COMMAND...
+COMMAND runs the other program (the emulator, its options, the program).
+--crlf: the other program ends its lines with CR LF, which are compared as LF.
+--option: an argument handed to both programs after --batch (repeatable).
+--lines: how many random lines (a million unless given).
 The Linux program is built (with CMake, without the window) in LINUX-BUILD-DIR.
 TARVELO_SAME_NUMBERS_SEED=N draws the random lines from another seed."""
+import argparse
 import os
 import pathlib
 import random
@@ -16,12 +23,24 @@ import subprocess
 import sys
 import tempfile
 
-import wine_program
-
-wine_program.ensure_wine_prefix()
-windows_program, source, linux_build = sys.argv[1], pathlib.Path(sys.argv[2]), sys.argv[3]
+parser = argparse.ArgumentParser()
+parser.add_argument("--crlf", action="store_true")
+parser.add_argument("--option", action="append", default=[])
+parser.add_argument("--lines", type=int, default=1_000_000)
+parser.add_argument("source", type=pathlib.Path)
+parser.add_argument("linux_build")
+parser.add_argument("command", nargs=argparse.REMAINDER)
+ARGS = parser.parse_args()
+source, linux_build = ARGS.source, ARGS.linux_build
+if os.path.basename(ARGS.command[0]) == "wine":
+    # Wine runs in a prefix: the run's own, or one made for this test.
+    sys.path.insert(0, str(source / "tests" / "cli" / "windows"))
+    import wine_program
+    wine_program.ensure_wine_prefix()
 SEED = int(os.environ.get("TARVELO_SAME_NUMBERS_SEED", "20261216"))
-LINES = 1_000_000
+LINES = ARGS.lines
+# Seconds for one run of a program over all the lines.
+DEADLINE = 1800
 DEFAULTS = [b"575", b"36", b"36", b"36", b"37", b"37", b"2,4", b"3", b"3", b"12", b"12"]
 INTEGER_MEMBERS = {1, 7, 8}  # spoke count and crossings; the rest are reals
 
@@ -99,31 +118,44 @@ def build_linux_program():
     return os.path.join(linux_build, "cli", "tarvelo-calc")
 
 
-def compare(name, data, linux_program):
+def run(command, data):
+    """The exit status, standard output and error of command over data."""
+    environment = dict(os.environ, LC_ALL="C.UTF-8")
     with tempfile.TemporaryFile() as file:
         file.write(data)
         file.seek(0)
-        linux = subprocess.run([linux_program, "--batch"], stdin=file, capture_output=True,
-                               timeout=600)
-    windows_status, windows_out, windows_err = wine_program.run(
-        windows_program, ["--batch"], data, deadline=1200)
-    windows_out = windows_out.replace(b"\r\n", b"\n")
-    if (windows_status, windows_out, windows_err) == (linux.returncode, linux.stdout,
-                                                      linux.stderr):
+        try:
+            done = subprocess.run(command + ["--batch"] + ARGS.option, stdin=file,
+                                  capture_output=True, env=environment, timeout=DEADLINE)
+        except subprocess.TimeoutExpired:
+            sys.exit(f"{command} did not end within {DEADLINE} s")
+    return done.returncode, done.stdout, done.stderr
+
+
+def compare(name, data, linux_program):
+    linux = run([linux_program], data)
+    other = run(ARGS.command, data)
+    if ARGS.crlf:
+        other = (other[0], other[1].replace(b"\r\n", b"\n"), other[2])
+    if other == linux:
         lines = data.count(b"\n")
-        print(f"ok   {name}: {lines} lines, {len(linux.stdout)} bytes alike")
+        print(f"ok   {name}: {lines} lines, {len(linux[1])} bytes alike")
         return True
-    print(f"FAIL {name}: status {windows_status} on Windows, {linux.returncode} on Linux")
+    print(f"FAIL {name}: status {other[0]} there, {linux[0]} on Linux")
+    if other[2] != linux[2]:
+        print(f"  standard error there {other[2][:400]!r}\n  on Linux {linux[2][:400]!r}")
     inputs = data.split(b"\n")
-    for number, (w, l) in enumerate(zip(windows_out.split(b"\n"), linux.stdout.split(b"\n"))):
-        if w != l:
+    for number, (o, l) in enumerate(zip(other[1].split(b"\n"), linux[1].split(b"\n"))):
+        if o != l:
             print(f"  line {number + 1}: input {inputs[number][:200]!r}\n"
-                  f"    Windows {w[:200]!r}\n    Linux   {l[:200]!r}")
+                  f"    there    {o[:200]!r}\n    on Linux {l[:200]!r}")
             break
     return False
 
 
-print(f"random lines from seed {SEED}")
+options = " ".join(ARGS.option)
+print(f"{' '.join(ARGS.command)} --batch {options} against the Linux program;"
+      f" random lines from seed {SEED}")
 linux_program = build_linux_program()
 generator = RandomLines(SEED)
 random_input = b"".join(generator.line() for _ in range(LINES))
