@@ -19,6 +19,8 @@
 
 namespace {
 
+using rtl::ExtendedDiv;
+using rtl::ExtendedMul;
 using rtl::ExtendedPrecisionScope;
 using rtl::detail::IsDigit;
 using rtl::detail::kMaxExactPower;
@@ -110,8 +112,8 @@ bool ConvertFast(const DecimalNumber& number, long double& value) {
     const long long exponent = number.wholeExponent;
     if (!number.fitsWhole || std::llabs(exponent) > kMaxExactPower) return false;
     const long double scale = kPowersOfTen[std::llabs(exponent)];
-    value = exponent < 0 ? static_cast<long double>(number.whole) / scale
-                         : static_cast<long double>(number.whole) * scale;
+    const auto whole = static_cast<long double>(number.whole);
+    value = exponent < 0 ? ExtendedDiv(whole, scale) : ExtendedMul(whole, scale);
     return true;
 }
 
@@ -176,8 +178,12 @@ long double StrToFloat(std::string_view text) {
             BeyondExtendedRange(digits, 0, ConvertExactly(digits))) {
             Invalid(text);
         }
-        value = ConvertExactly(digits + "e" + std::to_string(number.exponent));
-        if (BeyondExtendedRange(digits, number.exponent, value)) Invalid(text);
+        const long double nearest = ConvertExactly(digits + "e" + std::to_string(number.exponent));
+        if (BeyondExtendedRange(digits, number.exponent, nearest)) Invalid(text);
+        // A wider long double: the extended value from the nearest wide one,
+        // which can differ from the text's own rounding only for a text that
+        // lies within a 2^-113 part of a midpoint between extended values.
+        value = rtl::RoundToExtended(nearest);
     }
     return number.negative ? -value : value;
 }
