@@ -113,6 +113,28 @@ long double SqrtToExtended(long double x) {
     return RoundFromWide(root, [&] { return ResidualSign(x, root, root); });
 }
 
+// fsin and fcos take the angle less the multiple of pi/2 nearest to it, pi
+// being the processor's 66-bit one, exactly; on a large angle that shifts the
+// result far from the true sine. Exact here below 2^47 radians: the multiple
+// has at most 113 bits, and the difference, below pi/4, cancels all but its
+// last 66. Beyond, the library's own reduction stands in.
+SineCosine SinCosToExtended(long double x) {
+    constexpr long double kHalfPi66 = 0x3243f6a8885a308d3p-65L;
+    if (!(std::fabs(x) < 0x1p47L)) {
+        return {RoundToExtended(std::sin(x)), RoundToExtended(std::cos(x))};
+    }
+    const long double quarters = std::nearbyint(x / kHalfPi66);
+    const long double rest = quarters == 0 ? x : x - quarters * kHalfPi66;  // keeps -0
+    const long double sine = RoundToExtended(std::sin(rest));
+    const long double cosine = RoundToExtended(std::cos(rest));
+    switch (static_cast<int64_t>(quarters) & 3) {
+        case 0: return {sine, cosine};
+        case 1: return {cosine, -sine};
+        case 2: return {-sine, -cosine};
+        default: return {-cosine, sine};
+    }
+}
+
 }  // namespace detail
 
 #endif

@@ -61,8 +61,10 @@ long double ExtendedAdd(long double a, long double b);
 inline long double ExtendedSub(long double a, long double b) { return ExtendedAdd(a, -b); }
 long double ExtendedMul(long double a, long double b);
 long double ExtendedDiv(long double a, long double b);
+struct SineCosine;
 namespace detail {
 long double SqrtToExtended(long double x);
+SineCosine SinCosToExtended(long double x);
 }  // namespace detail
 #endif
 
@@ -72,14 +74,17 @@ struct SineCosine {
 };
 
 // fsincos gives the very values of fsin and fcos, in about a third of their
-// time together.
+// time together. Elsewhere the angle is reduced as the instructions reduce it
+// (see SinCosToExtended); the library's sine and cosine of what is left agree
+// with theirs to the last bit in all but about 2 in 100 angles, and then
+// differ by one unit of the 64th bit.
 inline SineCosine ExtendedSinCos(long double x) {
 #ifdef TARVELO_X87
     SineCosine result;
     asm("fsincos" : "=t"(result.cosine), "=u"(result.sine) : "0"(x));
     return result;
 #else
-    return {RoundToExtended(std::sin(x)), RoundToExtended(std::cos(x))};
+    return detail::SinCosToExtended(x);
 #endif
 }
 

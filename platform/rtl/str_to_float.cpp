@@ -139,6 +139,8 @@ long double ConvertExactly(const std::string& digitsAndExponent) {
 bool BeyondExtendedRange(std::string_view, long long, long double nearest) {
     return std::isinf(nearest);
 }
+
+long double ExtendedFromNearest(long double nearest) { return nearest; }
 #else
 // A wider long double (binary128) holds the midpoint, (2^65 - 1) * 2^16319,
 // exactly; where a text rounds onto it, its digits decide.
@@ -157,6 +159,15 @@ bool BeyondExtendedRange(std::string_view digits, long long exponent, long doubl
     // As fractions 0.digits and 0.threshold, which ends in a digit other
     // than 0: compared digit by digit, trailing zeros aside.
     return digits.substr(0, digits.find_last_not_of('0') + 1) >= threshold;
+}
+
+// The extended value nearest to a text within the range, from the nearest
+// wide one. The two can differ only where the wide one lies on a midpoint
+// between extended values and the text beside it: within a 2^-113 part,
+// which takes over 30 digits. At the threshold the digits have decided.
+long double ExtendedFromNearest(long double nearest) {
+    constexpr long double kLargestExtended = 0x1.fffffffffffffffep+16383L;
+    return nearest == kOverflowThreshold ? kLargestExtended : rtl::RoundToExtended(nearest);
 }
 #endif
 
@@ -180,10 +191,7 @@ long double StrToFloat(std::string_view text) {
         }
         const long double nearest = ConvertExactly(digits + "e" + std::to_string(number.exponent));
         if (BeyondExtendedRange(digits, number.exponent, nearest)) Invalid(text);
-        // A wider long double: the extended value from the nearest wide one,
-        // which can differ from the text's own rounding only for a text that
-        // lies within a 2^-113 part of a midpoint between extended values.
-        value = rtl::RoundToExtended(nearest);
+        value = ExtendedFromNearest(nearest);
     }
     return number.negative ? -value : value;
 }

@@ -142,6 +142,31 @@ TEST(ExtendedArithmetic, RoundsEveryStepAsTheLengthDoes) {
     EXPECT_EQ(TruncateToInt64(tenths), 30449);
 }
 
+// What fsin and fcos give for some angles (read from an x86 processor), which
+// the portable path must give too: a wheel's angle, one just below pi/2, and
+// large ones where the 66-bit pi of the reduction moves the results far from
+// the true sine and cosine (-2093180.3 rad, 333140 crossings of a
+// two-spoke wheel: the true sine is 0,0356...).
+TEST(ExtendedSinCos, GivesTheInstructionsResults) {
+    struct Angle {
+        double angle;
+        long double sine;
+        long double cosine;
+    };
+    for (const Angle& row : {
+             Angle{0x1.0c1523361e587p+0, 0xd.db3d71c65f65586p-4L, 0x8.0000042717d5233p-4L},
+             Angle{0x1.921fb4d12d84ap+0, 0xf.fffffffffffe622p-4L, 0xe.62a99c8d2fff83fp-29L},
+             Angle{7.0, 0xa.83046136850421ep-4L, 0xc.0ffbcf6c900babp-4L},
+             Angle{-0x1.ff07c514983d8p+20, 0x9.2384c34f2eb64fap-8L, 0xf.fd63a75e9c21098p-4L},
+             Angle{1e10, -0xf.99a63c49c6f2b1ap-5L, 0xd.f84c480eb7f65b5p-4L},
+             Angle{-1.4e10, -0xf.948da8b0b7d4a8bp-4L, -0xe.9012c025d930bdp-6L},
+         }) {
+        const SineCosine both = ExtendedSinCos(row.angle);
+        EXPECT_EQ(both.sine, row.sine) << row.angle;
+        EXPECT_EQ(both.cosine, row.cosine) << row.angle;
+    }
+}
+
 TEST(RoundToDouble, OverflowOnlyBeyondTheDoubleRange) {
     EXPECT_EQ(RoundToDouble(1.5L), 1.5);
     EXPECT_THROW(RoundToDouble(1e309L), EOverflow);
