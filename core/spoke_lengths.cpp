@@ -48,8 +48,8 @@ int32_t LengthTenthsOf(const WheelParameters& wheel, const Side& side, PlaneComp
     const long double r = rtl::ExtendedSqrt(q);
     using rtl::ExtendedSub;
     const long double bare = ExtendedSub(r, static_cast<long double>(wheel.SpokeHole) * 0.5L);
-    const long double t = rtl::ExtendedMul(
-        rtl::ExtendedAdd(ExtendedSub(bare, side.nipple), kNippleReference), 10);
+    const long double t =
+        rtl::ExtendedMul(rtl::ExtendedAdd(ExtendedSub(bare, side.nipple), kNippleReference), 10);
     // Tenths beyond 32 bits: fail rather than show a wrapped number.
     if (!(std::abs(t) < 2147483648.0L)) throw EOverflow();
     return static_cast<int32_t>(std::abs(rtl::TruncateToInt64(t)));  // cut, not rounded

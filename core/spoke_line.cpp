@@ -25,8 +25,8 @@ double TurnAngle(int32_t crosses, int32_t spokesPerFlange) {
 PlaneComponents InPlane(double erd, double holeCircle, const Turn& turn) {
     const long double radius = static_cast<long double>(holeCircle) * 0.5L;
     const double x = static_cast<double>(rtl::ExtendedMul(turn.sine, radius));
-    const double y = static_cast<double>(
-        rtl::ExtendedSub(static_cast<long double>(erd) * 0.5L, rtl::ExtendedMul(turn.cosine, radius)));
+    const double y = static_cast<double>(rtl::ExtendedSub(static_cast<long double>(erd) * 0.5L,
+                                                          rtl::ExtendedMul(turn.cosine, radius)));
     return {x, y};
 }
 
@@ -34,9 +34,9 @@ double SquaredDistance(PlaneComponents plane, double flangeDistance) {
     const long double W = flangeDistance;
     using rtl::ExtendedAdd;
     using rtl::ExtendedMul;
-    return rtl::RoundToDouble(ExtendedAdd(
-        ExtendedAdd(ExtendedMul(plane.x, plane.x), ExtendedMul(plane.y, plane.y)),
-        ExtendedMul(W, W)));
+    return rtl::RoundToDouble(
+        ExtendedAdd(ExtendedAdd(ExtendedMul(plane.x, plane.x), ExtendedMul(plane.y, plane.y)),
+                    ExtendedMul(W, W)));
 }
 
 }  // namespace core

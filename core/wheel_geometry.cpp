@@ -15,6 +15,7 @@ namespace {
 using rtl::ExtendedAdd;
 using rtl::ExtendedDiv;
 using rtl::ExtendedMul;
+using rtl::ExtendedSub;
 
 // 180 / pi in the extended format's 64 bits (57.295779513082320876798).
 constexpr long double kDegreesPerRadian = 0xe.52ee0d31e0fbdc3p+2L;
@@ -56,10 +57,8 @@ long double PullPerTension(const SideGeometry& side) {
 
 WheelParameters OffsetRim(const WheelParameters& wheel, double rimOffset) {
     WheelParameters offset = wheel;
-    offset.FlangeDistLeft =
-        rtl::RoundToDouble(rtl::ExtendedSub(wheel.FlangeDistLeft, rimOffset));
-    offset.FlangeDistRight =
-        rtl::RoundToDouble(ExtendedAdd(wheel.FlangeDistRight, rimOffset));
+    offset.FlangeDistLeft = rtl::RoundToDouble(ExtendedSub(wheel.FlangeDistLeft, rimOffset));
+    offset.FlangeDistRight = rtl::RoundToDouble(ExtendedAdd(wheel.FlangeDistRight, rimOffset));
     return offset;
 }
 

@@ -128,10 +128,14 @@ SineCosine SinCosToExtended(long double x) {
     const long double sine = RoundToExtended(std::sin(rest));
     const long double cosine = RoundToExtended(std::cos(rest));
     switch (static_cast<int64_t>(quarters) & 3) {
-        case 0: return {sine, cosine};
-        case 1: return {cosine, -sine};
-        case 2: return {-sine, -cosine};
-        default: return {-cosine, sine};
+        case 0:
+            return {sine, cosine};
+        case 1:
+            return {cosine, -sine};
+        case 2:
+            return {-sine, -cosine};
+        default:
+            return {-cosine, sine};
     }
 }
 

@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StrToFloatTest, ValueBeyondDoubleRangeFailsAtTheStore) {
     // The last lies between the largest extended value (1,18973149535723176502...E4932)
     // and the midpoint above it, so rounds down to that value.
-    for (const char* text : {"1E1000", "1E400", "-2E308", "1E500", "1,189731495357231765053E4932"}) {
+    for (const char* text :
+         {"1E1000", "1E400", "-2E308", "1E500", "1,189731495357231765053E4932"}) {
         const long double value = StrToFloat(text);
         EXPECT_TRUE(std::isfinite(value)) << text;
         EXPECT_TRUE(
