@@ -46,9 +46,10 @@ Turn TurnOf(int32_t crosses, int32_t spokesPerFlange) {
 int32_t LengthTenthsOf(const WheelParameters& wheel, const Side& side, PlaneComponents p) {
     const double q = SquaredDistance(p, side.flangeDistance);
     const long double r = rtl::ExtendedSqrt(q);
-    const long double t = (((r - static_cast<long double>(wheel.SpokeHole) * 0.5L) - side.nipple) +
-                           kNippleReference) *
-                          10;
+    using rtl::ExtendedSub;
+    const long double bare = ExtendedSub(r, static_cast<long double>(wheel.SpokeHole) * 0.5L);
+    const long double t =
+        rtl::ExtendedMul(rtl::ExtendedAdd(ExtendedSub(bare, side.nipple), kNippleReference), 10);
     // Tenths beyond 32 bits: fail rather than show a wrapped number.
     if (!(std::abs(t) < 2147483648.0L)) throw EOverflow();
     return static_cast<int32_t>(std::abs(rtl::TruncateToInt64(t)));  // cut, not rounded
@@ -57,7 +58,7 @@ int32_t LengthTenthsOf(const WheelParameters& wheel, const Side& side, PlaneComp
 // The text as the general format writes it, from the double nearest to
 // tenths * 0.1.
 std::string TenthsText(int32_t tenths) {
-    return FloatToStr(static_cast<double>(tenths * static_cast<long double>(kTenth)));
+    return FloatToStr(static_cast<double>(rtl::ExtendedMul(tenths, kTenth)));
 }
 
 // One run in the order on which the failure behaviour rests: both sides'

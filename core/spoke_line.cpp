@@ -19,22 +19,24 @@ double TurnAngle(int32_t crosses, int32_t spokesPerFlange) {
         if (crosses == 0) throw EInvalidOp();  // 0 / 0
         throw EZeroDivide();
     }
-    return static_cast<double>(static_cast<long double>(crosses) * K / spokesPerFlange);
+    return static_cast<double>(rtl::ExtendedDiv(rtl::ExtendedMul(crosses, K), spokesPerFlange));
 }
 
 PlaneComponents InPlane(double erd, double holeCircle, const Turn& turn) {
     const long double radius = static_cast<long double>(holeCircle) * 0.5L;
-    const double x = static_cast<double>(turn.sine * radius);
-    const double y =
-        static_cast<double>(static_cast<long double>(erd) * 0.5L - turn.cosine * radius);
+    const double x = static_cast<double>(rtl::ExtendedMul(turn.sine, radius));
+    const double y = static_cast<double>(rtl::ExtendedSub(static_cast<long double>(erd) * 0.5L,
+                                                          rtl::ExtendedMul(turn.cosine, radius)));
     return {x, y};
 }
 
 double SquaredDistance(PlaneComponents plane, double flangeDistance) {
     const long double W = flangeDistance;
-    return rtl::RoundToDouble((static_cast<long double>(plane.x) * plane.x +
-                               static_cast<long double>(plane.y) * plane.y) +
-                              W * W);
+    using rtl::ExtendedAdd;
+    using rtl::ExtendedMul;
+    return rtl::RoundToDouble(
+        ExtendedAdd(ExtendedAdd(ExtendedMul(plane.x, plane.x), ExtendedMul(plane.y, plane.y)),
+                    ExtendedMul(W, W)));
 }
 
 }  // namespace core

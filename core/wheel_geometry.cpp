@@ -12,7 +12,13 @@ namespace core {
 
 namespace {
 
-constexpr long double kDegreesPerRadian = 57.295779513082320876798L;  // 180 / pi
+using rtl::ExtendedAdd;
+using rtl::ExtendedDiv;
+using rtl::ExtendedMul;
+using rtl::ExtendedSub;
+
+// 180 / pi in the extended format's 64 bits (57.295779513082320876798).
+constexpr long double kDegreesPerRadian = 0xe.52ee0d31e0fbdc3p+2L;
 
 struct Side {
     double flangeDistance;
@@ -27,34 +33,32 @@ SideGeometry GeometryOf(const WheelParameters& wheel, const Side& side) {
     // Square roots in double are correctly rounded everywhere; the arc
     // tangents are x87 instructions: the same bits on every x87 system.
     const double distance = std::sqrt(SquaredDistance(plane, side.flangeDistance));
-    const long double inPlane = rtl::ExtendedSqrt(static_cast<long double>(plane.x) * plane.x +
-                                                  static_cast<long double>(plane.y) * plane.y);
+    const long double inPlane = rtl::ExtendedSqrt(
+        ExtendedAdd(ExtendedMul(plane.x, plane.x), ExtendedMul(plane.y, plane.y)));
     const long double bracing = rtl::ExtendedArcTan2(side.flangeDistance, inPlane);
     const long double rim = rtl::ExtendedArcTan2(std::fabs(plane.x), plane.y);
-    const bool fits = static_cast<long double>(wheel.Erd) * 0.5L * turn.cosine >=
+    const bool fits = ExtendedMul(static_cast<long double>(wheel.Erd) * 0.5L, turn.cosine) >=
                       static_cast<long double>(side.holeCircle) * 0.5L;
     return {side.flangeDistance,
             a,
             distance,
-            static_cast<double>(bracing * kDegreesPerRadian),
-            static_cast<double>(rim * kDegreesPerRadian),
+            static_cast<double>(ExtendedMul(bracing, kDegreesPerRadian)),
+            static_cast<double>(ExtendedMul(rim, kDegreesPerRadian)),
             fits,
             std::nullopt};
 }
 
 // The lateral pull of a spoke per newton of its tension: W / D.
 long double PullPerTension(const SideGeometry& side) {
-    return static_cast<long double>(side.flangeDistance) / side.distance;
+    return ExtendedDiv(side.flangeDistance, side.distance);
 }
 
 }  // namespace
 
 WheelParameters OffsetRim(const WheelParameters& wheel, double rimOffset) {
     WheelParameters offset = wheel;
-    offset.FlangeDistLeft =
-        rtl::RoundToDouble(static_cast<long double>(wheel.FlangeDistLeft) - rimOffset);
-    offset.FlangeDistRight =
-        rtl::RoundToDouble(static_cast<long double>(wheel.FlangeDistRight) + rimOffset);
+    offset.FlangeDistLeft = rtl::RoundToDouble(ExtendedSub(wheel.FlangeDistLeft, rimOffset));
+    offset.FlangeDistRight = rtl::RoundToDouble(ExtendedAdd(wheel.FlangeDistRight, rimOffset));
     return offset;
 }
 
@@ -70,8 +74,8 @@ WheelGeometry CalculateGeometry(const WheelParameters& wheel) {
         const long double leftPull = PullPerTension(left);
         const long double rightPull = PullPerTension(right);
         const long double tighterPull = std::fmin(leftPull, rightPull);
-        left.tensionRatio = static_cast<double>(tighterPull / leftPull);
-        right.tensionRatio = static_cast<double>(tighterPull / rightPull);
+        left.tensionRatio = static_cast<double>(ExtendedDiv(tighterPull, leftPull));
+        right.tensionRatio = static_cast<double>(ExtendedDiv(tighterPull, rightPull));
     }
     return geometry;
 }

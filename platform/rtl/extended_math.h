@@ -42,20 +42,49 @@ inline constexpr std::array<long double, kMaxExactPower + 1> kPowersOfTen = [] {
 
 }  // namespace detail
 
+// The x87 unit rounds every result to a 64-bit significand, to nearest with
+// ties to even. Where long double is wider, these give the very same bits:
+// each rounds the exact result once, since rounding the wider result again
+// could land otherwise where it lies on a midpoint of the 64-bit format.
+// They expect operands that the extended format holds (doubles, 32-bit whole
+// numbers, results of these functions) and results in its normal range.
+#ifdef TARVELO_X87
+inline long double RoundToExtended(long double x) { return x; }
+inline long double ExtendedAdd(long double a, long double b) { return a + b; }
+inline long double ExtendedSub(long double a, long double b) { return a - b; }
+inline long double ExtendedMul(long double a, long double b) { return a * b; }
+inline long double ExtendedDiv(long double a, long double b) { return a / b; }
+#else
+// The value nearest to x with a 64-bit significand.
+long double RoundToExtended(long double x);
+long double ExtendedAdd(long double a, long double b);
+inline long double ExtendedSub(long double a, long double b) { return ExtendedAdd(a, -b); }
+long double ExtendedMul(long double a, long double b);
+long double ExtendedDiv(long double a, long double b);
+struct SineCosine;
+namespace detail {
+long double SqrtToExtended(long double x);
+SineCosine SinCosToExtended(long double x);
+}  // namespace detail
+#endif
+
 struct SineCosine {
     long double sine;
     long double cosine;
 };
 
 // fsincos gives the very values of fsin and fcos, in about a third of their
-// time together.
+// time together. Elsewhere the angle is reduced as the instructions reduce it
+// (see SinCosToExtended); the library's sine and cosine of what is left agree
+// with theirs to the last bit in all but about 2 in 100 angles, and then
+// differ by one unit of the 64th bit.
 inline SineCosine ExtendedSinCos(long double x) {
 #ifdef TARVELO_X87
     SineCosine result;
     asm("fsincos" : "=t"(result.cosine), "=u"(result.sine) : "0"(x));
     return result;
 #else
-    return {std::sin(x), std::cos(x)};
+    return detail::SinCosToExtended(x);
 #endif
 }
 
@@ -64,7 +93,7 @@ inline long double ExtendedSqrt(long double x) {
     asm("fsqrt" : "+t"(x));
     return x;
 #else
-    return std::sqrt(x);
+    return detail::SqrtToExtended(x);
 #endif
 }
 
@@ -76,7 +105,7 @@ inline long double ExtendedArcTan2(long double y, long double x) {
     asm("fpatan" : "=t"(angle) : "0"(x), "u"(y) : "st(1)");
     return angle;
 #else
-    return std::atan2(y, x);
+    return RoundToExtended(std::atan2(y, x));
 #endif
 }
 

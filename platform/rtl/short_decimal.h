@@ -54,8 +54,8 @@ inline bool ReadShortReal(std::string_view text, double& value) {
         return true;
     }
     ExtendedPrecisionScope extended;
-    value =
-        static_cast<double>(static_cast<long double>(whole) / detail::kPowersOfTen[fractionDigits]);
+    value = static_cast<double>(
+        ExtendedDiv(static_cast<long double>(whole), detail::kPowersOfTen[fractionDigits]));
     return true;
 }
 

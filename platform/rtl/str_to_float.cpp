@@ -19,6 +19,8 @@
 
 namespace {
 
+using rtl::ExtendedDiv;
+using rtl::ExtendedMul;
 using rtl::ExtendedPrecisionScope;
 using rtl::detail::IsDigit;
 using rtl::detail::kMaxExactPower;
@@ -110,8 +112,8 @@ bool ConvertFast(const DecimalNumber& number, long double& value) {
     const long long exponent = number.wholeExponent;
     if (!number.fitsWhole || std::llabs(exponent) > kMaxExactPower) return false;
     const long double scale = kPowersOfTen[std::llabs(exponent)];
-    value = exponent < 0 ? static_cast<long double>(number.whole) / scale
-                         : static_cast<long double>(number.whole) * scale;
+    const auto whole = static_cast<long double>(number.whole);
+    value = exponent < 0 ? ExtendedDiv(whole, scale) : ExtendedMul(whole, scale);
     return true;
 }
 
@@ -137,6 +139,8 @@ long double ConvertExactly(const std::string& digitsAndExponent) {
 bool BeyondExtendedRange(std::string_view, long long, long double nearest) {
     return std::isinf(nearest);
 }
+
+long double ExtendedFromNearest(long double nearest) { return nearest; }
 #else
 // A wider long double (binary128) holds the midpoint, (2^65 - 1) * 2^16319,
 // exactly; where a text rounds onto it, its digits decide.
@@ -155,6 +159,15 @@ bool BeyondExtendedRange(std::string_view digits, long long exponent, long doubl
     // As fractions 0.digits and 0.threshold, which ends in a digit other
     // than 0: compared digit by digit, trailing zeros aside.
     return digits.substr(0, digits.find_last_not_of('0') + 1) >= threshold;
+}
+
+// The extended value nearest to a text within the range, from the nearest
+// wide one. The two can differ only where the wide one lies on a midpoint
+// between extended values and the text beside it: within a 2^-113 part,
+// which takes over 30 digits. At the threshold the digits have decided.
+long double ExtendedFromNearest(long double nearest) {
+    constexpr long double kLargestExtended = 0x1.fffffffffffffffep+16383L;
+    return nearest == kOverflowThreshold ? kLargestExtended : rtl::RoundToExtended(nearest);
 }
 #endif
 
@@ -176,8 +189,9 @@ long double StrToFloat(std::string_view text) {
             BeyondExtendedRange(digits, 0, ConvertExactly(digits))) {
             Invalid(text);
         }
-        value = ConvertExactly(digits + "e" + std::to_string(number.exponent));
-        if (BeyondExtendedRange(digits, number.exponent, value)) Invalid(text);
+        const long double nearest = ConvertExactly(digits + "e" + std::to_string(number.exponent));
+        if (BeyondExtendedRange(digits, number.exponent, nearest)) Invalid(text);
+        value = ExtendedFromNearest(nearest);
     }
     return number.negative ? -value : value;
 }

@@ -123,6 +123,21 @@ const Example kExamples[] = {
       {Member::SpokeHole, "2,2"}},
      "267,8",
      "267,8"},
+    // Radial: the exact left length is 3035 - 0,1 - 2 + 12 = 3044,9 mm, which
+    // the extended intermediates reach.
+    {"ExtendedRoundingOnAWholeTenth",
+     {{Member::Erd, "6033"},
+      {Member::FlangeDistLeft, "0"},
+      {Member::FlangeDistRight, "382"},
+      {Member::HoleCircleLeft, "-37"},
+      {Member::HoleCircleRight, "-37"},
+      {Member::SpokeHole, ",2"},
+      {Member::CrossesLeft, "0"},
+      {Member::CrossesRight, "0"},
+      {Member::NippleLeft, "2"},
+      {Member::NippleRight, "2"}},
+     "3044,9",
+     "3068,8"},
     {"NearlyLargestTenthCount", {{Member::FlangeDistLeft, "214748365,8"}}, "214748364,6", "279,8"},
 };
 

@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StrToFloatTest, ValueBeyondDoubleRangeFailsAtTheStore) {
     // The last lies between the largest extended value (1,18973149535723176502...E4932)
     // and the midpoint above it, so rounds down to that value.
-    for (const char* text : {"1E1000", "1E400", "-2E308", "1E500", "1,189731495357231765053E4932"}) {
+    for (const char* text :
+         {"1E1000", "1E400", "-2E308", "1E500", "1,189731495357231765053E4932"}) {
         const long double value = StrToFloat(text);
         EXPECT_TRUE(std::isfinite(value)) << text;
         EXPECT_TRUE(
@@ -175,16 +176,12 @@ const MantissaValue kWithinRange[] = {
 INSTANTIATE_TEST_SUITE_P(Table, MantissaWithinRange, testing::ValuesIn(kWithinRange),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Just below the threshold the number rounds to the largest extended value.
-// binary128 holds the threshold (2^65 - 1) * 2^16319 itself: the number lies
-// 1 below it, far within half a unit in its last place (2^16270), so rounds
-// to it, and is valid all the same.
+// Just below the threshold the number rounds to the largest extended value,
+// also where long double is binary128, which holds the threshold
+// (2^65 - 1) * 2^16319 itself: the number lies 1 below it, far within half a
+// unit in binary128's last place (2^16270), and so rounds onto it first.
 TEST_F(StrToFloatTest, MantissaJustBelowTheThresholdIsTheLargestExtended) {
-#ifdef TARVELO_X87
-    constexpr long double kNearest = LDBL_MAX;
-#else
-    constexpr long double kNearest = 0x1.ffffffffffffffffp+16383L;
-#endif
+    constexpr long double kNearest = 0x1.fffffffffffffffep+16383L;
     EXPECT_EQ(StrToFloat(BelowThreshold()), kNearest);
     EXPECT_EQ(StrToFloat("-" + BelowThreshold() + "E0"), -kNearest);
 }
