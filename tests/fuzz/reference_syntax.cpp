@@ -5,6 +5,7 @@
 #include <locale.h>
 #include <regex.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -48,6 +49,20 @@ bool AtLeastThreshold(const std::string& digits, long long point) {
 long double CLocaleStrtold(const std::string& text) {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
     return strtold_l(text.c_str(), nullptr, c);
+}
+
+// Where long double is wider than the x87 extended format, the value that
+// format gives: the 64-bit significand nearest, ties to even. A value below
+// the threshold that rounds up past the largest extended value is that value.
+long double InExtendedFormat(long double value) {
+    if (LDBL_MANT_DIG == 64 || value == 0) return value;
+    int exponent;
+    const long double scaled = std::ldexp(std::frexp(std::fabs(value), &exponent), 64);
+    long double whole = std::floor(scaled);
+    const long double rest = scaled - whole;
+    if (rest > 0.5L || (rest == 0.5L && std::fmod(whole, 2.0L) != 0)) whole += 1;
+    if (exponent == LDBL_MAX_EXP && whole == 0x1p64L) whole -= 1;
+    return std::copysign(std::ldexp(whole, exponent - 64), value);
 }
 
 }  // namespace
@@ -109,7 +124,7 @@ std::optional<long double> Real(const std::string& text) {
     }
     std::string c = sign + (whole.empty() ? "0" : whole) + "." + fraction;
     if (!exponent.empty()) c += "e" + exponentSign + exponent;
-    return CLocaleStrtold(c);
+    return InExtendedFormat(CLocaleStrtold(c));
 }
 
 }  // namespace reference

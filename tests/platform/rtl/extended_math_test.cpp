@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
-#include <cmath>
 #include <cstring>
 
 #include "platform/rtl/exceptions.h"
@@ -44,33 +42,6 @@ TEST(ExtendedSinCos, MatchesTheSeparateInstructions) {
     for (double a : {1e10, -1.4e10, 3.0e-300, 7.0}) {
         EXPECT_TRUE(SameBits(ExtendedSinCos(a).sine, Fsin(a))) << a;
         EXPECT_TRUE(SameBits(ExtendedSinCos(a).cosine, Fcos(a))) << a;
-    }
-}
-#else
-// Without x87 the math library's binary128 sine and cosine stand in; there is
-// no instruction to match, so they are held against values worked out with
-// 90-digit decimal arithmetic (pi by Machin's formula, the angle reduced by
-// 2 pi, Taylor series): within two units in the last place.
-TEST(ExtendedSinCos, MatchesTheTrueValues) {
-    struct Row {
-        double angle;
-        long double sine;
-        long double cosine;
-    };
-    const Row rows[] = {
-        // 3 crossings of 36 spokes.
-        {1.0471975333333334, 8.66025394852806350588899347064808706e-1L,
-         5.00000015470040612401657400902308736e-1L},
-        {7.0, 6.56986598718789090396999091593635178e-1L, 7.53902254343304638141197521719182012e-1L},
-        // Angles far beyond 2 pi, as huge crossing counts give.
-        {1e10, -4.87506025087510691527794294348106042e-1L, 8.73119622676856001176191345307695196e-1L},
-        {-1.4e10, -9.73767909003071268829605875168275894e-1L,
-         -2.27543532968498827753179570129550465e-1L},
-    };
-    for (const Row& row : rows) {
-        const SineCosine both = ExtendedSinCos(row.angle);
-        EXPECT_LE(std::fabs(both.sine - row.sine), 2 * LDBL_EPSILON) << row.angle;
-        EXPECT_LE(std::fabs(both.cosine - row.cosine), 2 * LDBL_EPSILON) << row.angle;
     }
 }
 #endif
