@@ -13,10 +13,22 @@
 #include "platform/vcl/component.h"
 #include "platform/vcl/form.h"
 
-// Message box flags and answers.
+// Message box flags and answers, under the system's names and with its
+// values, which the Win32 back end hands to the system's box as they are.
+// windows.h defines them as macros: where it came first, its macros stand;
+// where it comes later, its macros mean the same numbers as these.
+#ifndef MB_OK
 inline constexpr int MB_OK = 0x0;
+#endif
+#ifndef MB_ICONERROR
 inline constexpr int MB_ICONERROR = 0x10;
+#endif
+#ifndef IDOK
 inline constexpr int IDOK = 1;
+#endif
+// windows.h also names its MessageBoxW by a macro, which would rename
+// TApplication::MessageBox in the files that include it first.
+#undef MessageBox
 
 // The back end's own state of the application (its event loop, its hidden
 // window, its watchers).
