@@ -31,7 +31,7 @@ inline constexpr int IDOK = 1;
 #undef MessageBox
 
 // The back end's own state of the application (its event loop, its hidden
-// window, its watchers).
+// window, its watchers). What a back end defines: platform/vcl/back_end.h.
 class TNativeApplication;
 
 class TApplication;
@@ -114,8 +114,6 @@ class TApplication : public TComponent {
 // the application object could not be made, the system's box without an
 // owner (standard error where the window system has no box without one).
 void ShowException(const Exception& error);
-// The back end's: that box without an application, for the report text.
-void ShowExceptionWithoutApplication(const std::string& text);
 
 template <class T>
 void TApplication::CreateForm(T*& reference) {
