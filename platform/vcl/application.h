@@ -16,7 +16,8 @@
 // Message box flags and answers, under the system's names and with its
 // values, which the Win32 back end hands to the system's box as they are.
 // windows.h defines them as macros: where it came first, its macros stand;
-// where it comes later, its macros mean the same numbers as these.
+// where it comes later, its macros mean the same numbers as these (the Win32
+// tests build both orders: system_header_first_test, system_header_last_test).
 #ifndef MB_OK
 inline constexpr int MB_OK = 0x0;
 #endif
@@ -26,8 +27,8 @@ inline constexpr int MB_ICONERROR = 0x10;
 #ifndef IDOK
 inline constexpr int IDOK = 1;
 #endif
-// windows.h also names its MessageBoxW by a macro, which would rename
-// TApplication::MessageBox in the files that include it first.
+// windows.h also defines MessageBox as a macro for MessageBoxW, which would
+// rename TApplication::MessageBox in a file that includes windows.h first.
 #undef MessageBox
 
 // The back end's own state of the application (its event loop, its hidden
