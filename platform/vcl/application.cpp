@@ -5,6 +5,8 @@
 // event loop and shows its message box.
 #include "platform/vcl/application.h"
 
+#include "platform/vcl/back_end.h"
+
 TApplication* Application = nullptr;
 
 void TApplication::MakeMainForm(TForm* form) {

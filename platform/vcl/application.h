@@ -13,13 +13,26 @@
 #include "platform/vcl/component.h"
 #include "platform/vcl/form.h"
 
-// Message box flags and answers.
+// Message box flags and answers, under the system's names and with its
+// values, which the Win32 back end hands to the system's box as they are.
+// windows.h defines them as macros: where it came first, its macros stand;
+// where it comes later, its macros mean the same numbers as these (the Win32
+// tests build both orders: system_header_first_test, system_header_last_test).
+#ifndef MB_OK
 inline constexpr int MB_OK = 0x0;
+#endif
+#ifndef MB_ICONERROR
 inline constexpr int MB_ICONERROR = 0x10;
+#endif
+#ifndef IDOK
 inline constexpr int IDOK = 1;
+#endif
+// windows.h also defines MessageBox as a macro for MessageBoxW, which would
+// rename TApplication::MessageBox in a file that includes windows.h first.
+#undef MessageBox
 
 // The back end's own state of the application (its event loop, its hidden
-// window, its watchers).
+// window, its watchers). What a back end defines: platform/vcl/back_end.h.
 class TNativeApplication;
 
 class TApplication;
@@ -102,8 +115,6 @@ class TApplication : public TComponent {
 // the application object could not be made, the system's box without an
 // owner (standard error where the window system has no box without one).
 void ShowException(const Exception& error);
-// The back end's: that box without an application, for the report text.
-void ShowExceptionWithoutApplication(const std::string& text);
 
 template <class T>
 void TApplication::CreateForm(T*& reference) {

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // A control: a component shown in a window of the window system. This header
 // and the others that ui/ includes name no type of any window system; each
-// back end (platform/vcl/qt/, platform/vcl/win32/) defines TNativeControl and
-// implements what is marked as the back end's.
+// back end (platform/vcl/qt/, platform/vcl/win32/, platform/vcl/web/) defines
+// TNativeControl and the rest of what platform/vcl/back_end.h lists.
 #pragma once
 
 #include <memory>

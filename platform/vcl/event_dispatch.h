@@ -14,6 +14,6 @@ void SetEventErrorReport(TErrorReport report);
 
 // Runs one event handler as its own unit of error reporting: an error that
 // leaves it is reported through the installed report and goes no further, so
-// the code that caused the event (a text assignment, Qt's event loop) carries
-// on.
+// the code that caused the event (a text assignment, the window system's
+// event loop) carries on.
 void DispatchEvent(TObject* sender, const TNotifyEvent& handler);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/title.h"
 
+#include "platform/vcl/back_end.h"
+
 namespace {
 
 // The length of the UTF-8 sequence that starts with this byte.

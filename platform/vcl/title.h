@@ -8,7 +8,3 @@
 // The name after the last "/" or "\", cut before its first full stop, every
 // character after the first in lower case. UTF-8 in and out.
 std::string TitleFromExecutablePath(const std::string& path);
-
-// The back end's: the text in lower case, as the system lowers characters
-// (Hungarian letters included).
-std::string LowerCase(const std::string& text);

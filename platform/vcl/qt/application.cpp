@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "platform/rtl/decimal_separator.h"
+#include "platform/vcl/back_end.h"
 #include "platform/vcl/event_dispatch.h"
 #include "platform/vcl/qt/accessibility.h"
 #include "platform/vcl/qt/session_end.h"

@@ -6,6 +6,8 @@
 
 namespace {
 
+LONG alive = 0;
+
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
 // UI Automation's LiveSetting value Polite, which MinGW's headers lack: the
@@ -38,6 +40,7 @@ HRESULT Give(const std::string& text, BSTR* out) {
 TAccessibleObject::TAccessibleObject(HWND window, LONG objectId,
                                      std::function<TAccessibleFacts()> facts)
     : window_(window), objectId_(objectId), facts_(std::move(facts)) {
+    InterlockedIncrement(&alive);
     // Under Wine the system has no object for some classes (EDIT among them).
     if (objectId_ == OBJID_CLIENT &&
         FAILED(Com()->CreateStdAccessibleObject(window_, OBJID_CLIENT, __uuidof(IAccessible),
@@ -48,7 +51,10 @@ TAccessibleObject::TAccessibleObject(HWND window, LONG objectId,
 
 TAccessibleObject::~TAccessibleObject() {
     if (system_) system_->Release();
+    InterlockedDecrement(&alive);
 }
+
+LONG TAccessibleObject::Alive() { return InterlockedCompareExchange(&alive, 0, 0); }
 
 void TAccessibleObject::Disconnect() {
     facts_ = nullptr;
@@ -174,6 +180,7 @@ HRESULT TAccessibleObject::get_accHelp(VARIANT child, BSTR* help) {
 HRESULT TAccessibleObject::get_accHelpTopic(BSTR* file, VARIANT child, long* topic) {
     if (!file || !topic) return E_POINTER;
     *file = nullptr;
+    *topic = 0;
     return BySystem(
         [&](IAccessible& system) { return system.get_accHelpTopic(file, child, topic); });
 }

@@ -46,6 +46,10 @@ class TAccessibleObject final : public IAccessible,
     TAccessibleObject(const TAccessibleObject&) = delete;
     TAccessibleObject& operator=(const TAccessibleObject&) = delete;
 
+    // How many objects are alive in this process, as a COM server counts its
+    // objects before it lets its module go; the tests hold it against leaks.
+    static LONG Alive();
+
     // The element is gone: every later call, also of a client in another
     // process that still holds the object, fails with RPC_E_DISCONNECTED.
     void Disconnect();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/rtl/decimal_separator.h"
+#include "platform/vcl/back_end.h"
 #include "platform/vcl/event_dispatch.h"
 #include "platform/vcl/title.h"
 #include "platform/vcl/win32/density.h"

@@ -36,12 +36,6 @@ LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPAR
     });
 }
 
-TControl::TControl(TComponent* owner, std::unique_ptr<TNativeControl> native, bool tabStop)
-    : TComponent(owner), native_(std::move(native)), tabStop_(tabStop) {
-    auto* parent = dynamic_cast<TControl*>(owner);
-    native_->Create(*this, parent ? &parent->Native() : nullptr);
-}
-
 TControl::~TControl() = default;
 
 void TControl::SetBounds(int left, int top, int width, int height) {

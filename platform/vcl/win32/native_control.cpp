@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tarvelo developers
 // SPDX-License-Identifier: MIT
-// The window layer's headers before windows.h, which defines MB_OK and IDOK.
+#include "platform/vcl/win32/native_control.h"
+
 #include "platform/vcl/application.h"
 #include "platform/vcl/win32/fpu_control_word.h"
 #include "platform/vcl/win32/native_application.h"
-#include "platform/vcl/win32/native_control.h"
 
 int Scaled(int layoutPixels) { return MulDiv(layoutPixels, Application->Native().Dpi(), 96); }
 

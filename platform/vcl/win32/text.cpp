@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tarvelo developers
 // SPDX-License-Identifier: MIT
-#include "platform/vcl/title.h"
+#include "platform/vcl/back_end.h"
 #include "platform/vcl/win32/windows_api.h"
 
 std::wstring WindowText(HWND window) {

@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvelo developers
 // SPDX-License-Identifier: MIT
 // The Win32 API for the back end, and text at its boundary: the window layer
-// speaks UTF-8, Windows' W functions UTF-16. Include it after the window
-// layer's headers: windows.h defines MB_OK, IDOK and MessageBox as macros.
+// speaks UTF-8, Windows' W functions UTF-16.
 #pragma once
 
 #ifndef NOMINMAX
@@ -14,6 +13,7 @@
 
 #include "platform/rtl/utf16.h"
 
+// TApplication::MessageBox is the window layer's, whichever header came first.
 #undef MessageBox
 
 // The whole text of a window, as WM_GETTEXT gives it.

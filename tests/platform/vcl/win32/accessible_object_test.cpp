@@ -105,8 +105,16 @@ TEST_F(AccessibleObjectTest, WhatTheElementLacksIsToldApart) {
     long count = -1;
     EXPECT_EQ(object->get_accChildCount(&count), S_OK);
     EXPECT_EQ(count, 0);
-    // Without a system object there is no help, action or navigation.
+    // Without a system object there is no help, action or navigation, and
+    // every answer is cleared as a failed call's must be.
     EXPECT_EQ(object->get_accDefaultAction(kSelf, &text), DISP_E_MEMBERNOTFOUND);
+    text = SysAllocString(L"stale");
+    BSTR file = text;
+    long topic = -1;
+    EXPECT_EQ(object->get_accHelpTopic(&file, kSelf, &topic), DISP_E_MEMBERNOTFOUND);
+    EXPECT_EQ(file, nullptr);
+    EXPECT_EQ(topic, 0);
+    SysFreeString(text);
 }
 
 TEST_F(AccessibleObjectTest, ALiveRegionSaysItIsPolite) {
@@ -142,6 +150,9 @@ TEST_F(AccessibleObjectTest, AfterItsElementIsGoneEveryCallFailsAndNothingIsAske
     EXPECT_EQ(client->get_accValue(kSelf, &text), RPC_E_DISCONNECTED);
     EXPECT_EQ(client->get_accChildCount(&count), RPC_E_DISCONNECTED);
     EXPECT_EQ(client->get_accDefaultAction(kSelf, &text), RPC_E_DISCONNECTED);
+    long topic = -1;
+    EXPECT_EQ(client->get_accHelpTopic(&text, kSelf, &topic), RPC_E_DISCONNECTED);
+    EXPECT_EQ(topic, 0);
     EXPECT_EQ(asked, before);
     // The client's reference is the last one: the object goes with it.
     EXPECT_EQ(client->Release(), 0u);
