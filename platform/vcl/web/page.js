@@ -117,8 +117,11 @@ var TarveloPage = {
     // is, never out of the page. A press on anything but an edit, the check
     // box or the box's button leaves the focus where it is, as a click on a
     // label or beside the window does on a desktop.
+    // WebKitGTK gives Shift+Tab the key "Unidentified" and the code "Tab"
+    // (page_test's tab order, in WebKit).
     document.addEventListener('keydown', function (event) {
-      if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
+      var tab = event.key === 'Tab' || event.code === 'Tab';
+      if (!tab || event.altKey || event.ctrlKey || event.metaKey) return;
       event.preventDefault();
       if (box.open) return;
       TarveloPage.post(TarveloPage.TAB, TarveloPage.controlOf(document.activeElement),
