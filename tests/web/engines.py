@@ -143,6 +143,11 @@ class Browser:
             raise LookupError("nothing matches %r to click" % selector)
         self.click_at(*point)
 
+    def screenshot(self, path):
+        # WebKitGTK shows what it last painted: two frames on, the page is.
+        self.run("return new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
+        self.capture(path)
+
     def insert_text(self, text):
         self.run(INSERT_TEXT, text)
 
@@ -183,7 +188,7 @@ class SeleniumBrowser(Browser):
         actions.pointer_action.click()
         actions.perform()
 
-    def screenshot(self, path):
+    def capture(self, path):
         self.driver.save_screenshot(path)
 
     def quit(self):
@@ -266,13 +271,18 @@ class WebKit(SeleniumBrowser):
         options = webdriver.WebKitGTKOptions()
         options.binary_location = MINIBROWSER
         options.add_argument("--automation")
-        os.environ.setdefault("DISPLAY", x_display())
+        if "DISPLAY" not in os.environ:
+            os.environ["DISPLAY"] = x_display()
         with warnings.catch_warnings():  # Debian's Selenium on its own WebKitGTK driver
             warnings.simplefilter("ignore", DeprecationWarning)
             self.driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver",
                                               options=options)
         self.version = self.driver.capabilities.get("browserVersion", "")
         self.errors = []
+        # Without a window manager the keyboard focus follows the pointer: at
+        # the top left it is inside the browser's window, however small.
+        if os.environ["DISPLAY"] == _display.get("name"):
+            subprocess.run(["xdotool", "mousemove", "2", "2"], check=True)
         self.set_viewport(width, height)
 
     def open(self, url):
@@ -371,7 +381,7 @@ class Firefox(Browser):
         self.ask("viewport", width=width, height=height)
         return self.run("return [innerWidth, innerHeight]")
 
-    def screenshot(self, path):
+    def capture(self, path):
         self.ask("screenshot", path=os.path.abspath(path))
 
     def console_errors(self):

@@ -65,6 +65,34 @@ class PageTest:
     def test_tab_icon_loads(self):
         self.assertEqual(self.browser.run(LOAD_ICON), [16, 16])
 
+    def test_focused_edit_is_marked(self):
+        """Keyboard focus shows on the edit itself, the mark moving with Tab;
+        nothing else changes, and a phone offers its keyboard of numbers."""
+        outlines = self.browser.run(READ_OUTLINES)
+        self.assertEqual(outlines[INDEX["Edit2"]][:2], ["dotted", "1px"])
+        # (An outline of style none is computed as 3px wide in some engines.)
+        self.assertEqual({(o[0], o[2]) for i, o in enumerate(outlines) if o and i != INDEX["Edit2"]},
+                         {("none", "decimal")})
+        self.assertEqual(outlines[INDEX["Edit2"]][2], "decimal")
+        self.browser.press("Tab")
+        self.page.wait(lambda f: f["focus"] == INDEX["Edit1"], "the focus in Edit1")
+        outlines = self.browser.run(READ_OUTLINES)
+        self.assertEqual(outlines[INDEX["Edit1"]][:2], ["dotted", "1px"])
+        self.assertEqual(outlines[INDEX["Edit2"]][0], "none")
+        # Forced colours: a solid mark in the system's highlight. Only
+        # Chromium emulates them for its driver; the others are asked whether
+        # they took the style sheet's rule for them.
+        if self.browser.can("cdp"):
+            self.browser.cdp("Emulation.setEmulatedMedia",
+                             features=[{"name": "forced-colors", "value": "active"}])
+            try:
+                self.assertEqual(self.browser.run(READ_OUTLINES)[INDEX["Edit1"]][:2],
+                                 ["solid", "2px"])
+            finally:
+                self.browser.cdp("Emulation.setEmulatedMedia", features=[])
+        else:
+            self.assertIn(".edit:focus-visible", self.browser.run(FORCED_COLOURS_RULES))
+
     def test_form_fits_a_phone(self):
         # WebKitGTK's window is never narrower than 447 CSS pixels: there the
         # form is checked at the narrowest it gives.
@@ -321,6 +349,21 @@ class PageTest:
 def value(node, key):
     return node.get(key, {}).get("value", "")
 
+
+# Each edit's outline and keyboard kind; null for the other controls.
+READ_OUTLINES = """
+return Array.from(document.querySelector('.form').children).map(e => {
+  if (e.tagName !== 'INPUT') return null;
+  const style = getComputedStyle(e);
+  return [style.outlineStyle, style.outlineWidth, e.inputMode];
+});
+"""
+# The style sheet's rules for forced colours, as the engine parsed them.
+FORCED_COLOURS_RULES = """
+return Array.from(document.styleSheets).flatMap(s => Array.from(s.cssRules))
+    .filter(r => r.conditionText && r.conditionText.includes('forced-colors'))
+    .map(r => r.cssText).join('\\n');
+"""
 
 # The facts of accessible() from the ARIA of the page's elements.
 READ_ARIA = """

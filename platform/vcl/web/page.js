@@ -40,6 +40,9 @@ var TarveloPage = {
       element.spellcheck = false;
       element.setAttribute('autocapitalize', 'off');
       element.setAttribute('autocorrect', 'off');
+      // A phone's keyboard of digits and the separator of its language, which
+      // the page follows; hexadecimal and exponents need the full one.
+      element.inputMode = 'decimal';
       element.addEventListener('input', function () {
         TarveloPage.post(TarveloPage.TEXT_CHANGED, id);
       });
