@@ -25,7 +25,8 @@
         finally:
             browser.quit()
 
-Browser, all of an engine's differences behind it:
+Browser, all of an engine's differences behind it; every engine starts with
+English number formats ("1.5"):
 - name, version: "chromium", "webkit" or "firefox"; the browser's version.
 - open(url): navigates and waits for the load event.
 - run(body, *arguments): runs a function body in the page (arguments as
@@ -56,8 +57,11 @@ Browser, all of an engine's differences behind it:
 - quit(): ends the browser and whatever was started for it.
 
 test_classes(Mixin, namespace) puts a unittest class for each chosen engine
-into namespace (Mixin_chromium, ...), each with `engine` set to its name;
-the mixin's setUpClass starts its browser with start(cls.engine).
+into namespace (Mixin_chromium, ...), each with `engine` set to its name,
+for the mixin to start its browser with start(self.engine).
+wait_for(condition, what, deadline=20) returns condition()'s first true value
+within the deadline in seconds, or fails saying what it waited for and what
+it saw last.
 """
 import atexit
 import json
@@ -121,7 +125,7 @@ def parse_key(key):
     return modifiers, main
 
 
-# What open() gives the elements' box to click at, the first match's.
+# The point at a fraction of the first matching element's box, or null.
 BOX_OF = """
 const e = document.querySelector(arguments[0]);
 if (!e) return null;
