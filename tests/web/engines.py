@@ -48,9 +48,10 @@ English number formats ("1.5"):
   console nowhere, so there they are those that the page's scripts reported
   after its load (console.error, uncaught errors and rejections, policy
   violations), which open() watches for.
-- resources(): the addresses that the current document fetched, itself first.
-  Chromium and Firefox list every request the browser made for it; WebKit
-  lists what the page's resource timing holds. data: addresses may be left out.
+- resources(): the addresses that the current document fetched, itself first:
+  Chromium every request it made; Firefox the requests its BiDi events tell,
+  WebKit what the page's resource timing holds, both without what a file://
+  page fetches from disk. data: addresses may be left out.
 - can(feature), cdp(command, **parameters): "cdp" (Chromium's DevTools
   protocol, which gives its accessibility tree and emulations) is Chromium's
   alone; cdp() raises Unsupported in the others.
