@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/report_output.h"
-#include "cli/wheel_calculation.h"
+#include "core/wheel_parameters.h"
 
 namespace cli {
 
@@ -22,7 +22,7 @@ struct CommandLine {
     std::array<std::string, core::kMemberCount> texts;
     Output output = Output::Lengths;
     std::string svgFile;  // where to draw the wheel; empty for no drawing
-    ReportOptions options;
+    core::ReportOptions options;
 };
 
 // What was wrong with the arguments, in a few words: "unknown option '--foo'",
@@ -37,7 +37,8 @@ struct UsageError {
 std::variant<CommandLine, UsageError> ParseCommandLine(
     const std::vector<std::string_view>& arguments);
 
-extern const char* const kUsage;
+// The text of --help, with the defaults of the core.
+std::string UsageText();
 extern const char* const kVersionText;
 
 }  // namespace cli
