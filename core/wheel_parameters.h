@@ -44,6 +44,14 @@ enum class Member {
 };
 inline constexpr std::size_t kMemberCount = 11;
 
+// Whether a member's text is read as a whole number (StrToInt): the spoke
+// count, the crossing counts and the nipple lengths.
+constexpr bool IsWholeNumber(Member member) {
+    return member == Member::SpokeCount || member == Member::CrossesLeft ||
+           member == Member::CrossesRight || member == Member::NippleLeft ||
+           member == Member::NippleRight;
+}
+
 // The text each input starts with; together they describe the default wheel.
 std::string_view DefaultText(Member member);
 

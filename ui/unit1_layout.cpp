@@ -86,6 +86,9 @@ void TForm1::BuildWindow() {
     SetFont(kLabelFont);
     LoadLayout<TForm1, Member>(*this, kLayout);
     LabelControls();
+    for (Member member : core::kReadingOrder) {
+        if (core::IsWholeNumber(member)) EditOf(member)->SetKeyboard(TKeyboard::Digits);
+    }
 }
 
 TEdit* TForm1::EditOf(Member member) const {

@@ -26,7 +26,7 @@
 //   TForm       SetCaption, SetIconText, SetFixedClientSize, Show, Close,
 //               UpdateTabOrder
 //   TPanel      NativeLookChanged, NativeCaptionChanged
-//   TEdit       Text, SetText
+//   TEdit       Text, SetText, SetKeyboard
 //   TCheckBox   Checked, SetChecked, SetCaption
 //   TApplication  Run, Terminate, SettingsChanged, NativeCancelMode; the
 //               constructor sets ShowMessageBox to the system's box

@@ -7,6 +7,11 @@
 
 #include "platform/vcl/control.h"
 
+// The on-screen keyboard that suits an edit's texts, where the system shows
+// one (a phone's browser): digits and the decimal separator, or digits alone.
+// It only chooses the keys offered; every text can still be typed.
+enum class TKeyboard { Decimal, Digits };
+
 class TEdit : public TControl {
   public:
     explicit TEdit(TComponent* owner);
@@ -16,6 +21,10 @@ class TEdit : public TControl {
     // Replacing the text with a different one runs OnChange to its end before
     // this returns, also while the edit is disabled; the same text does nothing.
     void SetText(const std::string& text);
+
+    // Decimal until set; a system without an on-screen keyboard of its own
+    // ignores it.
+    void SetKeyboard(TKeyboard keyboard);
 
     // Runs once after each change of the text, by the user or by SetText.
     TNotifyEvent OnChange;

@@ -83,4 +83,18 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{Member::SpokeHole, "2.4", "'2.4' is not a valid floating point value"},
         Failure{Member::HoleCircleRight, "", "'' is not a valid floating point value"}));
 
+// The whole-number members are exactly those whose texts refuse a fraction,
+// so a front end that offers digits alone for them offers what they take.
+TEST_F(ReadMemberTest, WholeNumbersAreTheMembersThatRefuseAFraction) {
+    for (Member member : core::kReadingOrder) {
+        bool refused = false;
+        try {
+            core::ReadMember(wheel, member, "1,5");
+        } catch (const EConvertError&) {
+            refused = true;
+        }
+        EXPECT_EQ(refused, core::IsWholeNumber(member)) << static_cast<int>(member);
+    }
+}
+
 }  // namespace

@@ -11,7 +11,7 @@ import tempfile
 import unittest
 
 import engines
-from browser import INDEX, LAYOUT, LOAD_ICON, TITLE, Page, file_url, wait_for
+from browser import INDEX, LAYOUT, LOAD_ICON, MEMBER_EDITS, TITLE, Page, file_url, wait_for
 
 PAGE = ""
 
@@ -71,9 +71,13 @@ class PageTest:
         outlines = self.browser.run(READ_OUTLINES)
         self.assertEqual(outlines[INDEX["Edit2"]][:2], ["dotted", "1px"])
         # (An outline of style none is computed as 3px wide in some engines.)
-        self.assertEqual({(o[0], o[2]) for i, o in enumerate(outlines) if o and i != INDEX["Edit2"]},
-                         {("none", "decimal")})
-        self.assertEqual(outlines[INDEX["Edit2"]][2], "decimal")
+        self.assertEqual({o[0] for i, o in enumerate(outlines) if o and i != INDEX["Edit2"]},
+                         {"none"})
+        # Digits alone where the text is read as a whole number: the spoke
+        # count, the crossing counts and the nipple lengths.
+        whole = {"Edit1", "Edit6", "Edit13", "Edit7", "Edit14"}
+        self.assertEqual({name: outlines[INDEX[name]][2] for name in MEMBER_EDITS},
+                         {name: "numeric" if name in whole else "decimal" for name in MEMBER_EDITS})
         self.browser.press("Tab")
         self.page.wait(lambda f: f["focus"] == INDEX["Edit1"], "the focus in Edit1")
         outlines = self.browser.run(READ_OUTLINES)

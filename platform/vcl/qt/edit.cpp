@@ -54,3 +54,7 @@ TEdit::TEdit(TComponent* owner)
 std::string TEdit::Text() const { return Line(*this)->text().toStdString(); }
 
 void TEdit::SetText(const std::string& text) { Line(*this)->setText(QString::fromStdString(text)); }
+
+// Qt's input method hints would also let an on-screen keyboard refuse the
+// hexadecimal and exponent texts that the edits take, so none is given.
+void TEdit::SetKeyboard(TKeyboard) {}

@@ -16,6 +16,9 @@ EM_JS(char*, InputValue, (int id), { return allocateUTF8(TarveloPage.element(id)
 EM_JS(void, SetInputValue, (int id, const char* text), {
     TarveloPage.element(id).value = UTF8ToString(text);
 });
+EM_JS(void, SetInputMode, (int id, bool digits), {
+    TarveloPage.element(id).inputMode = digits ? 'numeric' : 'decimal';
+});
 // clang-format on
 
 }  // namespace
@@ -28,4 +31,8 @@ void TEdit::SetText(const std::string& text) {
     if (text == Text()) return;
     SetInputValue(Native().Id(), text.c_str());
     NativeTextChanged(text);
+}
+
+void TEdit::SetKeyboard(TKeyboard keyboard) {
+    SetInputMode(Native().Id(), keyboard == TKeyboard::Digits);
 }

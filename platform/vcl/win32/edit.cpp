@@ -58,3 +58,7 @@ void TEdit::SetText(const std::string& text) {
     // SetWindowText, which runs OnChange: the one path for every change.
     SetWindowTextW(Native().Handle(), Wide(text).c_str());
 }
+
+// The touch keyboard's input scopes came with Windows 8, after the oldest
+// Windows the programs run on, so the edit keeps the system's keyboard.
+void TEdit::SetKeyboard(TKeyboard) {}

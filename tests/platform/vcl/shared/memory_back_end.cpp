@@ -34,3 +34,4 @@ void TEdit::SetText(const std::string& text) {
     Native().text = text;
     NativeTextChanged(text);
 }
+void TEdit::SetKeyboard(TKeyboard) {}
