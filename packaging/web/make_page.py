@@ -29,9 +29,10 @@ def main(template, style, script, icon, output, *options):
     for text, end in ((js, "</script"), (css, "</style")):
         if end in text.lower():
             sys.exit("make_page.py: %s holds %s>" % (script if text is js else style, end))
+    # Inside a double-quoted attribute: every " of the SVG percent-encoded.
     svg = open(icon, encoding="utf-8").read()
     head = ['<link rel="icon" type="image/svg+xml" href="data:image/svg+xml,%s">'
-            % urllib.parse.quote(svg, safe=" =:/\"'")]
+            % urllib.parse.quote(svg, safe=" =:/'")]
     policy = ["default-src 'none'", "script-src %s 'wasm-unsafe-eval'" % digest(js),
               "style-src %s" % digest(css), "img-src data:", "base-uri 'none'",
               "form-action 'none'"]

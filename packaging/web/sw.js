@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: MIT
 // Keeps every file of this version, so that the site works offline after one
 // visit. The cache is named after the files' contents: a new version's worker
-// fills a cache of its own, takes over, and deletes the old one.
+// fills a cache of its own, takes over, and deletes the old one. It fetches
+// past the HTTP cache, which may still hold the old version's files as fresh.
 const CACHE = 'tarvelo-@VERSION@-@DIGEST@';
 const FILES = @FILES@;
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE)
-    .then((cache) => cache.addAll(FILES))
+    .then((cache) => cache.addAll(FILES.map((file) => new Request(file, {cache: 'reload'}))))
     .then(() => self.skipWaiting()));
 });
 

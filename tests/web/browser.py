@@ -51,6 +51,16 @@ return {controls: controls,
         title: document.title};
 """
 
+# The tab's icon as the browser loads it: its size, or why it does not load.
+LOAD_ICON = """
+const done = arguments[arguments.length - 1];
+const link = document.querySelector('link[rel=icon]');
+const image = new Image();
+image.onload = () => done([image.naturalWidth, image.naturalHeight]);
+image.onerror = () => done('no icon from ' + link.outerHTML.slice(0, 120));
+image.src = link.href;
+"""
+
 
 def wait_for(condition, what, deadline=DEADLINE):
     """The first true value of condition() within the deadline; else fails,

@@ -15,7 +15,8 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from browser import INDEX, LAYOUT, TITLE, Page, emulate_viewport, start_chromium, wait_for
+from browser import (INDEX, LAYOUT, LOAD_ICON, TITLE, Page, emulate_viewport, start_chromium,
+                     wait_for)
 
 PAGE = ""
 
@@ -67,6 +68,9 @@ class PageTest(unittest.TestCase):
         self.assertEqual(form["title"].replace("\u00a0", " "), TITLE)
         self.assertEqual(form["focus"], INDEX["Edit2"])
         self.assertEqual(form["selection"], [0, 3])
+
+    def test_tab_icon_loads(self):
+        self.assertEqual(self.driver.execute_async_script(LOAD_ICON), [16, 16])
 
     def test_form_fits_a_phone(self):
         emulate_viewport(self.driver, 360, 640, 3, mobile=True)

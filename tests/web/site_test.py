@@ -4,6 +4,7 @@
 """The hostable site from a local web server in headless Chromium: it works
 offline after one visit, and a new version replaces the cached one:
 site_test.py SITE_FOLDER [unittest arguments]."""
+import json
 import os
 import shutil
 import socket
@@ -11,10 +12,38 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import urllib.request
 
-from browser import Page, start_chromium, wait_for
+from browser import LOAD_ICON, Page, start_chromium, wait_for
 
 SITE = ""
+DEADLINE = 20
+
+# The pixels of an icon: its size, its middle, and points around it from
+# just outside the circle of 40 % radius out to the corners.
+READ_MASKABLE = """
+const done = arguments[arguments.length - 1];
+const image = new Image();
+image.onerror = () => done('no icon ' + arguments[0]);
+image.onload = () => {
+  const w = image.naturalWidth, h = image.naturalHeight;
+  const canvas = document.createElement('canvas');
+  canvas.width = w; canvas.height = h;
+  const context = canvas.getContext('2d');
+  context.drawImage(image, 0, 0);
+  const at = (x, y) => Array.from(context.getImageData(Math.round(x), Math.round(y), 1, 1).data);
+  const outside = [];
+  for (let angle = 0; angle < 360; angle += 10) {
+    for (const radius of [0.41, 0.45, 0.49]) {
+      const a = angle * Math.PI / 180;
+      outside.push(at(w / 2 + radius * w * Math.cos(a), h / 2 + radius * h * Math.sin(a)));
+    }
+  }
+  outside.push(at(0, 0), at(w - 1, 0), at(0, h - 1), at(w - 1, h - 1));
+  done({size: [w, h], middle: at(w / 2, h / 2), outside: outside});
+};
+image.src = arguments[0];
+"""
 
 
 def free_port():
@@ -91,6 +120,23 @@ class SiteTest(unittest.TestCase):
                 self.page.retype("Edit3", "38")
                 self.page.wait_results("280", "280")
         self.assertEqual(self.page.console_errors(), [])
+
+    def test_manifest_names_the_app_and_its_icons(self):
+        self.page.open(self.url("Tarvelo.html"))
+        self.assertEqual(self.driver.execute_async_script(LOAD_ICON), [16, 16])
+        with urllib.request.urlopen(self.url("manifest.webmanifest"), timeout=DEADLINE) as answer:
+            manifest = json.load(answer)
+        self.assertEqual(manifest["id"], "/tarvelo")
+        maskable = [i for i in manifest["icons"] if "maskable" in i.get("purpose", "").split()]
+        self.assertEqual(len(maskable), 1, manifest["icons"])
+        # A launcher may keep only the circle of 40 % radius around the middle:
+        # the wheel lies inside it, the background reaches every edge.
+        samples = self.driver.execute_async_script(READ_MASKABLE, maskable[0]["src"])
+        self.assertEqual(samples["size"], [512, 512], samples)
+        self.assertNotEqual(samples["middle"], samples["outside"][0], "no wheel in the middle")
+        self.assertEqual(set(map(tuple, samples["outside"])), {(0x6f, 0x7f, 0x8f, 255)},
+                         "the wheel reaches past the safe zone, or the background does not "
+                         "fill the square")
 
     def test_new_version_replaces_the_cached_one(self):
         self.visit_until_cached()
