@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/checked_stream.h"
-#include "cli/wheel_calculation.h"
+#include "cli/json_report.h"
 #include "core/read_member.h"
 #include "core/spoke_lengths.h"
 #include "platform/rtl/exceptions.h"
@@ -19,7 +19,7 @@ constexpr std::size_t kChunk = 1 << 16;
 
 // Splits at ';' into texts; returns the number of fields found, which may be
 // more than the texts can hold.
-std::size_t SplitFields(std::string_view line, WheelTexts& texts) {
+std::size_t SplitFields(std::string_view line, core::WheelTexts& texts) {
     std::size_t count = 0;
     std::size_t start = 0;
     for (std::size_t i = 0; i < line.size(); ++i) {
@@ -32,19 +32,9 @@ std::size_t SplitFields(std::string_view line, WheelTexts& texts) {
     return count + 1;
 }
 
-// Reads the texts in the order a new window reads its edits, so that a bad
-// text fails as it would there.
-core::LengthTenths Compute(const WheelTexts& texts, core::LacingMemory& memory) {
-    core::WheelParameters wheel;
-    core::ReadWheel(
-        wheel, [&texts](core::Member member) { return texts[static_cast<std::size_t>(member)]; },
-        core::ReadMemberQuickly);
-    return core::CalculateLengthTenths(wheel, memory);
-}
-
 }  // namespace
 
-bool SplitBatchLine(std::string_view line, unsigned long long lineNumber, WheelTexts& texts,
+bool SplitBatchLine(std::string_view line, unsigned long long lineNumber, core::WheelTexts& texts,
                     std::string& error) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const std::size_t fields = SplitFields(line, texts);
@@ -56,14 +46,15 @@ bool SplitBatchLine(std::string_view line, unsigned long long lineNumber, WheelT
 
 bool AppendBatchLine(std::string_view line, unsigned long long lineNumber, std::string& output,
                      core::LacingMemory& memory) {
-    WheelTexts texts;
+    core::WheelTexts texts;
     std::string error;
     if (!SplitBatchLine(line, lineNumber, texts, error)) {
         output += "error: " + error;
         return false;
     }
     try {
-        const core::LengthTenths tenths = Compute(texts, memory);
+        const core::LengthTenths tenths = core::CalculateLengthTenths(
+            core::ReadWheelTexts(texts, core::ReadMemberQuickly), memory);
         char text[32];
         char* end = core::WriteLengthText(tenths.left, text);
         *end++ = ';';
@@ -131,6 +122,39 @@ bool RunBatch(std::FILE* input, std::FILE* output, const BatchLineWriter& writeL
     WriteAll(output, out);
     Flush(output);
     return allComputed;
+}
+
+bool RunReportBatch(std::FILE* input, std::FILE* output, Output form,
+                    const core::ReportOptions& options) {
+    const auto failed = [form](std::string& out, const std::string& message) {
+        out += form == Output::Json ? JsonError(message) : "error: " + message;
+        if (form == Output::Report) out += '\n';
+        return false;
+    };
+    return RunBatch(
+        input, output, [&](std::string_view line, unsigned long long number, std::string& out) {
+            core::WheelTexts texts;
+            std::string error;
+            if (!SplitBatchLine(line, number, texts, error)) return failed(out, error);
+            try {
+                const core::WheelReport report = core::ReportWheel(texts, options);
+                if (form == Output::Lengths) {
+                    out += report.left.length + ';' + report.right.length;
+                } else {
+                    // A report keeps its last newline, for the empty line after it;
+                    // RunBatch ends a JSON object's line.
+                    std::string text = WheelOutput(report, form);
+                    if (form == Output::Json) text.pop_back();
+                    out += text;
+                }
+                return true;
+            } catch (...) {
+                bool computed = true;
+                WithCurrentError(
+                    [&](const Exception& e) { computed = failed(out, ReportText(e.Message())); });
+                return computed;
+            }
+        });
 }
 
 }  // namespace cli

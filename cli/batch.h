@@ -7,8 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "cli/wheel_calculation.h"
+#include "cli/report_output.h"
 #include "core/spoke_lengths.h"
+#include "core/wheel_parameters.h"
+#include "core/wheel_report.h"
 
 namespace cli {
 
@@ -22,7 +24,7 @@ bool AppendBatchLine(std::string_view line, unsigned long long lineNumber, std::
 // Splits a batch input line into the texts of one wheel; a trailing CR is
 // ignored. For a line without the right number of fields, appends the error
 // text (without "error: " and newline) to error and returns false.
-bool SplitBatchLine(std::string_view line, unsigned long long lineNumber, WheelTexts& texts,
+bool SplitBatchLine(std::string_view line, unsigned long long lineNumber, core::WheelTexts& texts,
                     std::string& error);
 
 // Appends the output (without its last newline) for one batch input line to
@@ -39,5 +41,11 @@ bool RunBatch(std::FILE* input, std::FILE* output, const BatchLineWriter& writeL
 
 // RunBatch with AppendBatchLine, one memory for all lines.
 bool RunBatch(std::FILE* input, std::FILE* output);
+
+// RunBatch with each line's ReportWheel: "LEFT;RIGHT" or "error: MESSAGE" a
+// line; each wheel's report or error line followed by an empty line; or one
+// JSON object a line, {"error": "MESSAGE"} for a line that fails.
+bool RunReportBatch(std::FILE* input, std::FILE* output, Output form,
+                    const core::ReportOptions& options);
 
 }  // namespace cli

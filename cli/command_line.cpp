@@ -70,37 +70,48 @@ std::optional<double> ReadNumber(std::string_view text) {
     return value;
 }
 
-// The report's options that take a value: what the value must be, and where
-// it goes. Each reads its text, or says nothing for a text it does not take.
-struct ValueOption {
-    std::string_view name;
-    const char* needs;  // for the usage error: "option '--gauge' needs ..."
-    std::optional<double> (*read)(std::string_view text);
-    double ReportOptions::*value;  // or nullptr for the tension
-};
-
 std::optional<double> Positive(std::string_view text) {
     const auto value = ReadNumber(text);
     if (value && *value > 0) return value;
     return std::nullopt;
 }
 
-// Newtons, or kgf with that suffix.
-std::optional<double> Tension(std::string_view text) {
+// Stores a tension in N, or in kgf with that suffix.
+bool StoreTension(std::string_view text, core::ReportOptions& options) {
     constexpr std::string_view kKgf = "kgf";
     const bool kgf = text.ends_with(kKgf);
     if (kgf) text.remove_suffix(kKgf.size());
-    auto value = Positive(text);
-    if (value && kgf) *value *= core::kNewtonsPerKgf;
-    if (value && std::isfinite(*value)) return value;
-    return std::nullopt;
+    const auto value = Positive(text);
+    if (!value) return false;
+    const core::Tension tension{*value,
+                                kgf ? core::Tension::Unit::Kgf : core::Tension::Unit::Newton};
+    if (!std::isfinite(tension.Newtons())) return false;
+    options.tension = tension;
+    return true;
 }
 
+template <std::optional<double> (*Read)(std::string_view), double core::ReportOptions::*Member>
+bool Store(std::string_view text, core::ReportOptions& options) {
+    const std::optional<double> value = Read(text);
+    if (value) options.*Member = *value;
+    return value.has_value();
+}
+
+// The report's options that take a value: what the value must be, and how it
+// is stored.
+struct ValueOption {
+    std::string_view name;
+    const char* needs;  // for the usage error: "option '--gauge' needs ..."
+    // Stores the value of the text, or returns false for a text it does not take.
+    bool (*store)(std::string_view text, core::ReportOptions& options);
+};
+
 constexpr std::array<ValueOption, 4> kValueOptions = {{
-    {"--tension", "a tension greater than 0 in N, or in kgf with the suffix kgf", Tension, nullptr},
-    {"--gauge", "a diameter greater than 0 in mm", Positive, &ReportOptions::gauge},
-    {"--modulus", "a modulus greater than 0 in GPa", Positive, &ReportOptions::modulus},
-    {"--rim-offset", "a distance in mm", ReadNumber, &ReportOptions::rimOffset},
+    {"--tension", "a tension greater than 0 in N, or in kgf with the suffix kgf", StoreTension},
+    {"--gauge", "a diameter greater than 0 in mm", Store<Positive, &core::ReportOptions::gauge>},
+    {"--modulus", "a modulus greater than 0 in GPa",
+     Store<Positive, &core::ReportOptions::modulus>},
+    {"--rim-offset", "a distance in mm", Store<ReadNumber, &core::ReportOptions::rimOffset>},
 }};
 
 // Stores the text of --svg or the value of a report option, or says what was
@@ -113,15 +124,9 @@ std::optional<UsageError> StoreReportValue(std::string_view name, std::string_vi
         result.svgFile = text;
         return std::nullopt;
     }
-    const std::optional<double> value = option->read(text);
-    if (!value) {
+    if (!option->store(text, result.options)) {
         return UsageError{"option '" + std::string(name) + "' needs " + option->needs + ", not '" +
                           std::string(text) + "'"};
-    }
-    if (option->value == nullptr) {
-        result.options.tension = value;
-    } else {
-        result.options.*(option->value) = *value;
     }
     return std::nullopt;
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/report_output.h"
-#include "cli/wheel_calculation.h"
+#include "core/wheel_parameters.h"
 
 namespace cli {
 
@@ -22,7 +22,7 @@ struct CommandLine {
     std::array<std::string, core::kMemberCount> texts;
     Output output = Output::Lengths;
     std::string svgFile;  // where to draw the wheel; empty for no drawing
-    ReportOptions options;
+    core::ReportOptions options;
 };
 
 // What was wrong with the arguments, in a few words: "unknown option '--foo'",

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "cli/number_text.h"
-#include "core/spoke_stretch.h"
+#include "cli/warning_text.h"
 
 namespace cli {
 
@@ -43,19 +43,16 @@ std::string Number(const std::optional<double>& value) {
     return value ? JsonNumber(*value) : "null";
 }
 
-std::string Side(const SideReport& side, bool withTension) {
+std::string Side(const core::SideReport& side, bool withTension) {
     const core::SideGeometry& g = side.geometry;
-    std::optional<double> percent;
-    if (g.tensionRatio) percent = *g.tensionRatio * 100;
     std::string out = "{\"length\": " + JsonString(side.length) +
                       ", \"distance_mm\": " + JsonNumber(g.distance) +
                       ", \"bracing_angle_deg\": " + JsonNumber(g.bracingAngle) +
-                      ", \"tension_percent\": " + Number(percent) +
+                      ", \"tension_percent\": " + Number(side.tensionPercent) +
                       ", \"rim_angle_deg\": " + JsonNumber(g.rimAngle);
     if (withTension) {
-        std::optional<double> kgf;
-        if (side.tension) kgf = *side.tension / core::kNewtonsPerKgf;
-        out += ", \"tension_n\": " + Number(side.tension) + ", \"tension_kgf\": " + Number(kgf) +
+        out += ", \"tension_n\": " + Number(side.tension) +
+               ", \"tension_kgf\": " + Number(side.tensionKgf) +
                ", \"stretch_mm\": " + Number(side.stretch);
     }
     return out + '}';
@@ -89,13 +86,13 @@ std::string JsonString(std::string_view text) {
     return out + '"';
 }
 
-std::string JsonReport(const WheelReport& report) {
+std::string JsonReport(const core::WheelReport& report) {
     const bool withTension = report.options.tension.has_value();
     std::string out = "{\"left\": " + Side(report.left, withTension) +
                       ", \"right\": " + Side(report.right, withTension) + ", \"warnings\": [";
     for (std::size_t i = 0; i < report.warnings.size(); ++i) {
         if (i > 0) out += ", ";
-        out += JsonString(report.warnings[i]);
+        out += JsonString(WarningText(report.warnings[i]));
     }
     return out + "]}";
 }

@@ -5,22 +5,22 @@
 #include <string>
 #include <string_view>
 
-#include "cli/wheel_report.h"
+#include "core/wheel_report.h"
 
 namespace cli {
 
-// One JSON object on one line, without a newline:
+// Takes a wheel's report; returns it as one JSON object on one line, without a newline:
 // {"left": {...}, "right": {...}, "warnings": [...]}. Each side holds
 // "length" (the text the window shows), "distance_mm", "bracing_angle_deg",
 // "tension_percent" (null when no balance can be given), "rim_angle_deg", and,
 // with a tension given, "tension_n", "tension_kgf" and "stretch_mm" (null
 // likewise). Numbers are unrounded doubles.
-std::string JsonReport(const WheelReport& report);
+std::string JsonReport(const core::WheelReport& report);
 
-// {"error": "MESSAGE"}, without a newline.
+// Takes an error's message; returns {"error": "MESSAGE"}, without a newline.
 std::string JsonError(std::string_view message);
 
-// text as a JSON string, quotes included. Bytes that are not UTF-8 become
+// Takes any bytes; returns them as a JSON string, quotes included. Bytes that are not UTF-8 become
 // U+FFFD, so that the output is always valid JSON.
 std::string JsonString(std::string_view text);
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <numbers>
+#include <optional>
 #include <string_view>
 
 #include "cli/number_text.h"
@@ -16,7 +16,6 @@ namespace cli {
 
 namespace {
 
-constexpr int64_t kMostSpokes = 1000;
 constexpr double kWheelRadius = 300;           // px, of the largest circle
 constexpr double kWheelCentre = 320;           // px from the left and the top
 constexpr double kTextLeft = 650;              // px
@@ -48,64 +47,26 @@ std::string Escaped(std::string_view text) {
     return out;
 }
 
-struct Point {
-    double x;
-    double y;
-};
-
-// On a circle of the given radius (mm), at `turn` radians clockwise from the top.
-Point OnCircle(double radius, double turn) {
-    return {radius * std::sin(turn), -radius * std::cos(turn)};
-}
-
-std::string Circle(const char* kind, Point centre, double radius) {
+std::string Circle(const char* kind, core::Point centre, double radius) {
     return "<circle class=\"" + std::string(kind) + "\" cx=\"" + JsonNumber(centre.x) + "\" cy=\"" +
            JsonNumber(centre.y) + "\" r=\"" + JsonNumber(std::fabs(radius)) + "\"/>\n";
 }
 
-struct SideDrawing {
-    const char* name;       // "left" or "right"
-    double holeCircle;      // d, mm
-    double turnAngle;       // a, rad
-    double holeStepOffset;  // where hole 0 lies, in hole steps from the top
-};
-
-// The rim holes' places: hole j of n at j / n of a turn clockwise from the top.
-struct RimHoles {
-    int64_t count;
-    double radius;  // mm
-    Point At(int64_t j) const {
-        return OnCircle(radius,
-                        2 * std::numbers::pi * static_cast<double>(j) / static_cast<double>(count));
+// One flange: its hole circle, its holes, then its spokes.
+std::string Flange(const core::LacingGeometry& drawing, core::Side side, double holeRadius) {
+    const std::string kind = side == core::Side::Left ? "left" : "right";
+    const core::DrawnFlange& flange = side == core::Side::Left ? drawing.left : drawing.right;
+    std::string out = Circle(("flange " + kind).c_str(), {0, 0}, flange.holeCircle / 2);
+    for (const core::Point& hole : flange.holes) {
+        out += Circle(("flange-hole " + kind).c_str(), hole, holeRadius);
     }
-    // The hole nearest to `turn` radians clockwise from the top.
-    int64_t Nearest(double turn) const {
-        const auto j = std::llround(turn * static_cast<double>(count) / (2 * std::numbers::pi));
-        return ((j % count) + count) % count;
+    for (const core::DrawnSpoke& spoke : drawing.spokes) {
+        if (spoke.side != side) continue;
+        out += "<line class=\"spoke " + kind + "\" x1=\"" + JsonNumber(spoke.hub.x) + "\" y1=\"" +
+               JsonNumber(spoke.hub.y) + "\" x2=\"" + JsonNumber(spoke.rim.x) + "\" y2=\"" +
+               JsonNumber(spoke.rim.y) + "\"/>\n";
     }
-};
-
-// One flange: its hole circle, its holes and its spokes, each spoke to the
-// rim hole that the turn angle points it to.
-std::string Flange(const SideDrawing& side, int64_t spokesPerFlange, const RimHoles& rim,
-                   double holeRadius) {
-    const std::string kind(side.name);
-    std::string out = Circle(("flange " + kind).c_str(), {0, 0}, side.holeCircle / 2);
-    // With an odd count, alternating leans would send two spokes to one rim hole.
-    const bool alternate = spokesPerFlange % 2 == 0;
-    std::string spokes;
-    for (int64_t i = 0; i < spokesPerFlange; ++i) {
-        const double at = 2 * std::numbers::pi * (static_cast<double>(i) + side.holeStepOffset) /
-                          static_cast<double>(spokesPerFlange);
-        const Point hub = OnCircle(side.holeCircle / 2, at);
-        const double lean = alternate && i % 2 != 0 ? -side.turnAngle : side.turnAngle;
-        const Point end = rim.At(rim.Nearest(at + lean));
-        out += Circle(("flange-hole " + kind).c_str(), hub, holeRadius);
-        spokes += "<line class=\"spoke " + kind + "\" x1=\"" + JsonNumber(hub.x) + "\" y1=\"" +
-                  JsonNumber(hub.y) + "\" x2=\"" + JsonNumber(end.x) + "\" y2=\"" +
-                  JsonNumber(end.y) + "\"/>\n";
-    }
-    return out + spokes;
+    return out;
 }
 
 std::string TextLine(double y, const std::string& text, const char* kind = "", double indent = 0) {
@@ -116,7 +77,7 @@ std::string TextLine(double y, const std::string& text, const char* kind = "", d
 std::string Millimetres(double value) { return FloatToStr(value) + " mm"; }
 
 // The lengths and the inputs, one line each.
-std::string Legend(const WheelReport& report) {
+std::string Legend(const core::WheelReport& report) {
     const core::WheelParameters& w = report.wheel;
     const auto pair = [](const std::string& left, const std::string& right) {
         return "left " + left + ", right " + right;
@@ -167,15 +128,15 @@ std::string HubView(const core::WheelParameters& w, double wheelScale) {
 
 }  // namespace
 
-std::string LacingDrawing(const WheelReport& report) {
+std::string LacingDrawing(const core::WheelReport& report) {
     const core::WheelParameters& w = report.wheel;
-    const int64_t spokes = std::llabs(static_cast<int64_t>(w.SpokeCount));
-    if (spokes > kMostSpokes) {
-        throw DrawingError("cannot draw " + std::to_string(spokes) +
-                           " spokes: the drawing shows at most " + std::to_string(kMostSpokes));
+    const std::optional<core::LacingGeometry> drawing = core::DrawLacing(report);
+    if (!drawing) {
+        throw DrawingError(
+            "cannot draw " + std::to_string(std::llabs(static_cast<int64_t>(w.SpokeCount))) +
+            " spokes: the drawing shows at most " + std::to_string(core::kMostDrawnSpokes));
     }
-    const int64_t perFlange = spokes / 2;
-    const double rimRadius = w.Erd / 2;
+    const double rimRadius = drawing->erd / 2;
     const double largest = std::max(
         {std::fabs(rimRadius), std::fabs(w.HoleCircleLeft / 2), std::fabs(w.HoleCircleRight / 2)});
     const double scale = largest > 0 ? kWheelRadius / largest : 1;             // px per mm
@@ -206,12 +167,10 @@ std::string LacingDrawing(const WheelReport& report) {
         JsonNumber(kWheelCentre) + " " + JsonNumber(kWheelCentre) + ") scale(" + JsonNumber(scale) +
         ")\">\n";
     out += Circle("rim", {0, 0}, rimRadius);
-    const SideDrawing left{"left", w.HoleCircleLeft, report.left.geometry.turnAngle, 0};
-    const SideDrawing right{"right", w.HoleCircleRight, report.right.geometry.turnAngle, 0.5};
-    const RimHoles rim{spokes, rimRadius};
-    out += Flange(left, perFlange, rim, flangeHoleRadius);
-    out += Flange(right, perFlange, rim, flangeHoleRadius);
-    for (int64_t j = 0; j < spokes; ++j) out += Circle("rim-hole", rim.At(j), rimHoleRadius);
+    out += Flange(*drawing, core::Side::Left, flangeHoleRadius);
+    out += Flange(*drawing, core::Side::Right, flangeHoleRadius);
+    for (const core::Point& hole : drawing->rimHoles)
+        out += Circle("rim-hole", hole, rimHoleRadius);
     out += "</g>\n" + Legend(report) + HubView(w, scale) +
            "<text x=\"20\" y=\"664\">Seen along the axle from the left; rim hole 0 at the "
            "top.</text>\n</svg>\n";

@@ -16,7 +16,7 @@
 #include "cli/lacing_drawing.h"
 #include "cli/replaced_file.h"
 #include "cli/report_output.h"
-#include "cli/wheel_calculation.h"
+#include "core/wheel_report.h"
 #include "platform/rtl/decimal_separator.h"
 #include "platform/rtl/exceptions.h"
 
@@ -29,8 +29,8 @@ constexpr int kUsageStatus = 2;
 // the error's report on standard error.
 template <class Calculation>
 auto Compute(const cli::CommandLine& commandLine, Calculation&& calculate)
-    -> std::optional<decltype(calculate(cli::WheelTexts{}))> {
-    cli::WheelTexts texts;
+    -> std::optional<decltype(calculate(core::WheelTexts{}))> {
+    core::WheelTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = commandLine.texts[i];
     try {
         return calculate(texts);
@@ -50,8 +50,8 @@ bool WantsReport(const cli::CommandLine& commandLine) {
 
 // The wheel's drawing and output; returns the exit status.
 int RunReport(const cli::CommandLine& commandLine) {
-    const auto report = Compute(commandLine, [&commandLine](const cli::WheelTexts& texts) {
-        return cli::ReportWheel(texts, commandLine.options);
+    const auto report = Compute(commandLine, [&commandLine](const core::WheelTexts& texts) {
+        return core::ReportWheel(texts, commandLine.options);
     });
     if (!report) return kFailureStatus;
     // The drawing first: a drawing that fails leaves no result on standard output.

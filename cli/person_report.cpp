@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "cli/number_text.h"
-#include "core/spoke_stretch.h"
+#include "cli/warning_text.h"
 
 namespace cli {
 
@@ -36,7 +36,7 @@ void AddRow(std::string& out, const char* label, const std::string& left, const 
 
 // A row of one quantity of each side, written with `decimals` places.
 template <class Quantity>
-void AddQuantity(std::string& out, const WheelReport& report, const char* label, int decimals,
+void AddQuantity(std::string& out, const core::WheelReport& report, const char* label, int decimals,
                  const char* unit, Quantity&& quantity) {
     AddRow(out, label, FixedText(quantity(report.left), decimals),
            FixedText(quantity(report.right), decimals), unit);
@@ -44,31 +44,33 @@ void AddQuantity(std::string& out, const WheelReport& report, const char* label,
 
 }  // namespace
 
-std::string PersonReport(const WheelReport& report) {
+std::string PersonReport(const core::WheelReport& report) {
     std::string out = Row("", "left", "right") + '\n';
     AddRow(out, "length", report.left.length, report.right.length, "mm");
     AddQuantity(out, report, "distance", 2, "mm",
-                [](const SideReport& s) { return s.geometry.distance; });
+                [](const core::SideReport& s) { return s.geometry.distance; });
     AddQuantity(out, report, "bracing angle", 2, "\u00b0",
-                [](const SideReport& s) { return s.geometry.bracingAngle; });
-    if (report.left.geometry.tensionRatio && report.right.geometry.tensionRatio) {
+                [](const core::SideReport& s) { return s.geometry.bracingAngle; });
+    if (report.left.tensionPercent && report.right.tensionPercent) {
         AddQuantity(out, report, "tension balance", 1, "%",
-                    [](const SideReport& s) { return *s.geometry.tensionRatio * 100; });
+                    [](const core::SideReport& s) { return *s.tensionPercent; });
         if (report.options.tension) {
             AddQuantity(out, report, "tension", 0, "N",
-                        [](const SideReport& s) { return *s.tension; });
+                        [](const core::SideReport& s) { return *s.tension; });
             AddQuantity(out, report, "tension", 1, "kgf",
-                        [](const SideReport& s) { return *s.tension / core::kNewtonsPerKgf; });
+                        [](const core::SideReport& s) { return *s.tensionKgf; });
             AddQuantity(out, report, "stretch", 3, "mm",
-                        [](const SideReport& s) { return *s.stretch; });
+                        [](const core::SideReport& s) { return *s.stretch; });
         }
     } else {
         out +=
             "tension balance cannot be given: a flange lies on or beyond the rim's centre plane\n";
     }
     AddQuantity(out, report, "rim angle", 2, "\u00b0",
-                [](const SideReport& s) { return s.geometry.rimAngle; });
-    for (const std::string& warning : report.warnings) out += "warning: " + warning + '\n';
+                [](const core::SideReport& s) { return s.geometry.rimAngle; });
+    for (const core::Warning& warning : report.warnings) {
+        out += "warning: " + WarningText(warning) + '\n';
+    }
     return out;
 }
 

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tarvelo developers
 // SPDX-License-Identifier: MIT
-// The forms in which tarvelo-calc gives a wheel's report.
+// What tarvelo-calc prints for one wheel: the two lengths, or its report in
+// the form asked for.
 #pragma once
 
-#include <cstdio>
 #include <string>
 
-#include "cli/wheel_report.h"
+#include "core/wheel_parameters.h"
+#include "core/wheel_report.h"
 
 namespace cli {
 
@@ -16,13 +17,18 @@ enum class Output {
     Json,     // one JSON object a wheel
 };
 
-// One wheel's output, ending with a newline: "LEFT RIGHT", the person's
-// report, or the JSON object.
-std::string WheelOutput(const WheelReport& report, Output output);
+// Takes a wheel's report; returns what tarvelo-calc prints for it, ending
+// with a newline: "LEFT RIGHT", the person's report, or the JSON object.
+std::string WheelOutput(const core::WheelReport& report, Output output);
 
-// RunBatch with each line's ReportWheel: "LEFT;RIGHT" or "error: MESSAGE" a
-// line; each wheel's report or error line followed by an empty line; or one
-// JSON object a line, {"error": "MESSAGE"} for a line that fails.
-bool RunReportBatch(std::FILE* input, std::FILE* output, Output form, const ReportOptions& options);
+struct SpokeLengthTexts {
+    std::string left;
+    std::string right;
+};
+
+// Takes the wheel's texts; returns both length texts, computed the window's
+// way (ReadWheelTexts, then CalculateSpokeLengths). Expects DecimalSeparator
+// to be set. Raises what those raise.
+SpokeLengthTexts CalculateFromTexts(const core::WheelTexts& texts);
 
 }  // namespace cli

@@ -76,4 +76,11 @@ void ReadMemberQuickly(WheelParameters& wheel, Member member, std::string_view t
     Read<QuickInteger, QuickReal>(wheel, member, text);
 }
 
+WheelParameters ReadWheelTexts(const WheelTexts& texts, decltype(&ReadMember) read) {
+    WheelParameters wheel;
+    ReadWheel(
+        wheel, [&texts](Member member) { return texts[static_cast<std::size_t>(member)]; }, read);
+    return wheel;
+}
+
 }  // namespace core

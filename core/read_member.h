@@ -29,4 +29,8 @@ void ReadWheel(WheelParameters& wheel, TextOf&& textOf, decltype(&ReadMember) re
     for (Member member : kReadingOrder) read(wheel, member, textOf(member));
 }
 
+// The wheel that the texts describe, read by ReadWheel. Expects
+// DecimalSeparator to be set. Raises what ReadMember raises.
+WheelParameters ReadWheelTexts(const WheelTexts& texts, decltype(&ReadMember) read = &ReadMember);
+
 }  // namespace core

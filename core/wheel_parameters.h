@@ -47,6 +47,9 @@ inline constexpr std::size_t kMemberCount = 11;
 // The text each input starts with; together they describe the default wheel.
 std::string_view DefaultText(Member member);
 
+// One text per member, indexed by Member: the wheel as typed.
+using WheelTexts = std::array<std::string_view, kMemberCount>;
+
 // The order in which a new window reads its inputs: the left side and the
 // shared values first, then the right side.
 inline constexpr std::array<Member, kMemberCount> kReadingOrder = {

@@ -90,6 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
         Misuse{{"--tension", "100 N"},
                "option '--tension' needs a tension greater than 0 in N, or in kgf with the suffix "
                "kgf, not '100 N'"},
+        // A tension must be finite in N too.
+        Misuse{{"--tension", "1E308kgf"},
+               "option '--tension' needs a tension greater than 0 in N, or in kgf with the suffix "
+               "kgf, not '1E308kgf'"},
         Misuse{{"--gauge", "0"}, "option '--gauge' needs a diameter greater than 0 in mm, not '0'"},
         Misuse{{"--modulus", ""},
                "option '--modulus' needs a modulus greater than 0 in GPa, not ''"},
@@ -108,19 +112,20 @@ TEST(ParseCommandLine, ReportOptionsHaveDefaults) {
 }
 
 // Values are read as the wheel's texts are, decimal comma and blanks included;
-// 1 kgf is 9,80665 N.
+// a tension keeps the unit it is given in.
 TEST(ParseCommandLine, ReportOptionsReadTheirValues) {
     const auto line = Parse({"--batch", "--json", "--tension", "120kgf", "--gauge", " 1,8",
                              "--modulus", "2,1E2", "--rim-offset", "-3,5"});
     ASSERT_TRUE(line);
     EXPECT_EQ(line->mode, cli::Mode::Batch);
     EXPECT_EQ(line->output, cli::Output::Json);
-    EXPECT_EQ(line->options.tension, 120 * 9.80665);
+    EXPECT_EQ(line->options.tension, (core::Tension{120, core::Tension::Unit::Kgf}));
     EXPECT_EQ(line->options.gauge, 1.8);
     EXPECT_EQ(line->options.modulus, 210.0);
     EXPECT_EQ(line->options.rimOffset, -3.5);
-    EXPECT_EQ(Parse({"--tension", "1200 kgf"})->options.tension, 1200 * 9.80665);
-    EXPECT_EQ(Parse({"--tension", "1200"})->options.tension, 1200.0);
+    EXPECT_EQ(Parse({"--tension", "1200 kgf"})->options.tension,
+              (core::Tension{1200, core::Tension::Unit::Kgf}));
+    EXPECT_EQ(Parse({"--tension", "1200"})->options.tension, core::Tension{1200});
     EXPECT_EQ(Parse({"--svg", "--report"})->svgFile, "--report");
 }
 

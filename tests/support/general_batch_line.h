@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/wheel_calculation.h"
+#include "cli/report_output.h"
 #include "platform/rtl/exceptions.h"
 
 namespace test_support {
@@ -24,7 +24,7 @@ inline std::string GeneralBatchLine(std::string_view line, unsigned long long li
         if (semicolon == std::string_view::npos) break;
         start = semicolon + 1;
     }
-    cli::WheelTexts texts;
+    core::WheelTexts texts;
     if (fields.size() != texts.size()) {
         return "error: line " + std::to_string(lineNumber) +
                ": expected 11 fields separated by "
