@@ -292,7 +292,8 @@
   }
 
   function changed() {
-    announce(latest, show());
+    const sentences = show();
+    announce(latest, sentences);
     // The address follows the texts without filling the history.
     const fragment = fragmentOfFields();
     history.replaceState(null, '', fragment ? '#' + fragment : location.pathname + location.search);

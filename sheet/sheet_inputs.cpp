@@ -21,19 +21,19 @@ struct ReportField {
     std::string_view option;
     const char* needs;
     // Takes the option's value from what tarvelo-calc read.
-    void (*take)(const cli::ReportOptions& read, cli::ReportOptions& options);
+    void (*take)(const core::ReportOptions& read, core::ReportOptions& options);
 };
 constexpr std::array<ReportField, 4> kReportFields = {{
     {"--tension",
      "The tension must be a number greater than 0, in N, or in kgf with the suffix kgf "
      "(120kgf).",
-     [](const cli::ReportOptions& read, cli::ReportOptions& to) { to.tension = read.tension; }},
+     [](const core::ReportOptions& read, core::ReportOptions& to) { to.tension = read.tension; }},
     {"--gauge", "The spoke diameter must be a number greater than 0, in mm.",
-     [](const cli::ReportOptions& read, cli::ReportOptions& to) { to.gauge = read.gauge; }},
+     [](const core::ReportOptions& read, core::ReportOptions& to) { to.gauge = read.gauge; }},
     {"--modulus", "The modulus must be a number greater than 0, in GPa.",
-     [](const cli::ReportOptions& read, cli::ReportOptions& to) { to.modulus = read.modulus; }},
+     [](const core::ReportOptions& read, core::ReportOptions& to) { to.modulus = read.modulus; }},
     {"--rim-offset", "The rim offset must be a number of mm (negative toward the right).",
-     [](const cli::ReportOptions& read, cli::ReportOptions& to) {
+     [](const core::ReportOptions& read, core::ReportOptions& to) {
          to.rimOffset = read.rimOffset;
      }},
 }};
@@ -70,7 +70,7 @@ std::optional<std::string> ReadMemberText(core::Member member, std::string& text
 
 // Stores the option's value from text, as it stands or with commas, read
 // by tarvelo-calc's own command line; returns whether either reads.
-bool ReadOption(const ReportField& field, const std::string& text, cli::ReportOptions& options) {
+bool ReadOption(const ReportField& field, const std::string& text, core::ReportOptions& options) {
     for (const std::string& candidate : {text, WithCommas(text)}) {
         const std::vector<std::string_view> arguments = {field.option, candidate};
         const auto parsed = cli::ParseCommandLine(arguments);

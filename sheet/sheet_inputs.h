@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/wheel_report.h"
+#include "core/wheel_report.h"
 
 namespace sheet {
 
@@ -29,7 +29,7 @@ struct ReadInputs {
     // filled in), for ReportWheel.
     std::array<std::string, core::kMemberCount> wheelTexts;
     // The report options whose texts read; the others at their defaults.
-    cli::ReportOptions options;
+    core::ReportOptions options;
 };
 
 // Reads each text as tarvelo-calc reads its option's value. A text is taken

@@ -2,22 +2,19 @@
 // SPDX-License-Identifier: MIT
 #include "sheet/sheet_results.h"
 
-#include <functional>
 #include <optional>
 
 #include "cli/json_report.h"
 #include "cli/lacing_drawing.h"
 #include "cli/number_text.h"
 #include "cli/report_output.h"
-#include "core/spoke_stretch.h"
+#include "core/wheel_report.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/float_to_str.h"
 
 namespace sheet {
 
 namespace {
-
-constexpr int kFewestSpokes = 4;
 
 std::string Pair(double value, const std::string& text) {
     return '[' + cli::JsonNumber(value) + ", " + cli::JsonString(text) + ']';
@@ -28,28 +25,21 @@ std::string Pair(double value, const std::string& text) {
 struct Quantity {
     const char* key;
     int decimals;
-    std::function<std::optional<double>(const cli::SideReport&)> value;
+    std::optional<double> (*value)(const core::SideReport& side);
 };
 
-const Quantity kQuantities[] = {
-    {"distance_mm", 2, [](const cli::SideReport& s) { return s.geometry.distance; }},
-    {"bracing_angle_deg", 2, [](const cli::SideReport& s) { return s.geometry.bracingAngle; }},
-    {"tension_percent", 1,
-     [](const cli::SideReport& s) -> std::optional<double> {
-         if (!s.geometry.tensionRatio) return std::nullopt;
-         return *s.geometry.tensionRatio * 100;
-     }},
-    {"tension_n", 0, [](const cli::SideReport& s) { return s.tension; }},
-    {"tension_kgf", 1,
-     [](const cli::SideReport& s) -> std::optional<double> {
-         if (!s.tension) return std::nullopt;
-         return *s.tension / core::kNewtonsPerKgf;
-     }},
-    {"stretch_mm", 3, [](const cli::SideReport& s) { return s.stretch; }},
-    {"rim_angle_deg", 2, [](const cli::SideReport& s) { return s.geometry.rimAngle; }},
+constexpr Quantity kQuantities[] = {
+    {"distance_mm", 2, [](const core::SideReport& s) { return std::optional(s.geometry.distance); }},
+    {"bracing_angle_deg", 2,
+     [](const core::SideReport& s) { return std::optional(s.geometry.bracingAngle); }},
+    {"tension_percent", 1, [](const core::SideReport& s) { return s.tensionPercent; }},
+    {"tension_n", 0, [](const core::SideReport& s) { return s.tension; }},
+    {"tension_kgf", 1, [](const core::SideReport& s) { return s.tensionKgf; }},
+    {"stretch_mm", 3, [](const core::SideReport& s) { return s.stretch; }},
+    {"rim_angle_deg", 2, [](const core::SideReport& s) { return std::optional(s.geometry.rimAngle); }},
 };
 
-std::string Side(const cli::SideReport& side) {
+std::string Side(const core::SideReport& side) {
     std::string out = "{\"length\": " + cli::JsonString(side.length);
     for (const Quantity& quantity : kQuantities) {
         const auto value = quantity.value(side);
@@ -59,37 +49,34 @@ std::string Side(const cli::SideReport& side) {
     return out + '}';
 }
 
-std::string Warning(const char* kind, const char* side, int count, const std::string& more = "") {
-    return std::string("{\"kind\": \"") + kind + "\", \"side\": " +
-           (side ? '"' + std::string(side) + '"' : "null") +
-           ", \"count\": " + std::to_string(count) + more + '}';
+const char* KindName(core::WarningKind kind) {
+    switch (kind) {
+        case core::WarningKind::OddSpokeCount:
+            return "odd-spokes";
+        case core::WarningKind::TooFewSpokes:
+            return "few-spokes";
+        case core::WarningKind::NegativeCrossings:
+            return "negative-crossings";
+        case core::WarningKind::CrossingsDoNotFit:
+            return "crossings-do-not-fit";
+        case core::WarningKind::NoBracing:
+            break;
+    }
+    return "flange-on-centre-plane";
 }
 
-// What tarvelo-calc warns of, as typed values, in its order.
-std::string Warnings(const cli::WheelReport& report) {
-    std::vector<std::string> warnings;
-    const int spokes = report.wheel.SpokeCount;
-    if (spokes % 2 != 0) warnings.push_back(Warning("odd-spokes", nullptr, spokes));
-    if (spokes < kFewestSpokes) {
-        warnings.push_back(Warning("few-spokes", nullptr, spokes,
-                                   ", \"fewest\": " + std::to_string(kFewestSpokes)));
-    }
-    const auto side = [&](const char* name, int crosses, const core::SideGeometry& geometry) {
-        if (crosses < 0) warnings.push_back(Warning("negative-crossings", name, crosses));
-        if (!geometry.crossingsFit) {
-            warnings.push_back(Warning("crossings-do-not-fit", name, crosses));
-        }
-        if (!(geometry.flangeDistance > 0)) {
-            warnings.push_back(Warning(
-                "flange-on-centre-plane", name, crosses,
-                ", \"distance\": " +
-                    Pair(geometry.flangeDistance, FloatToStr(geometry.flangeDistance))));
-        }
-    };
-    side("left", report.wheel.CrossesLeft, report.left.geometry);
-    side("right", report.wheel.CrossesRight, report.right.geometry);
+std::string Warnings(const core::WheelReport& report) {
     std::string out = "[";
-    for (std::size_t i = 0; i < warnings.size(); ++i) out += (i ? ", " : "") + warnings[i];
+    for (const core::Warning& warning : report.warnings) {
+        if (out.size() > 1) out += ", ";
+        out += std::string("{\"kind\": \"") + KindName(warning.kind) + "\", \"side\": " +
+               (!warning.side                          ? "null"
+                : *warning.side == core::Side::Left ? "\"left\""
+                                                       : "\"right\"") +
+               ", \"count\": " + std::to_string(warning.count) +
+               ", \"fewest\": " + std::to_string(core::kFewestSpokes) + ", \"distance\": " +
+               Pair(warning.flangeDistance, FloatToStr(warning.flangeDistance)) + '}';
+    }
     return out + ']';
 }
 
@@ -100,11 +87,11 @@ std::string ErrorText() {
 }
 
 std::string Wheel(const ReadInputs& read) {
-    cli::WheelTexts texts;
+    core::WheelTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = read.wheelTexts[i];
-    cli::WheelReport report;
+    core::WheelReport report;
     try {
-        report = cli::ReportWheel(texts, read.options);
+        report = core::ReportWheel(texts, read.options);
     } catch (...) {
         return "{\"error\": " + cli::JsonString(ErrorText()) + '}';
     }

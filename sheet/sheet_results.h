@@ -21,10 +21,11 @@ namespace sheet {
 // SIDE: {"length": "279,8", and for each of tarvelo-calc's JSON quantities
 // ("distance_mm", ...) [its JSON number, its text as --report writes it], or
 // null where it cannot be given}.
-// WARNING: {"kind": "odd-spokes" | "few-spokes" | "negative-crossings" |
-// "crossings-do-not-fit" | "flange-on-centre-plane", "side": "left" |
-// "right" | null, "count": the spoke or crossing count, "fewest": 4,
-// "distance": [number, text] of the flange}. Expects DecimalSeparator ','.
+// WARNING: core::Warning as {"kind": "odd-spokes" | "few-spokes" |
+// "negative-crossings" | "crossings-do-not-fit" | "flange-on-centre-plane",
+// "side": "left" | "right" | null, "count": the spoke or crossing count,
+// "fewest": kFewestSpokes, "distance": [number, text] of the flange}.
+// Expects DecimalSeparator ','.
 std::string SheetResults(const SheetTexts& texts);
 
 }  // namespace sheet

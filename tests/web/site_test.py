@@ -94,10 +94,19 @@ class SiteTest(unittest.TestCase):
         return self.driver.execute_async_script(
             "const done = arguments[0]; caches.keys().then(done, e => done(String(e)))")
 
+    def open_window(self, path=""):
+        """The window's page at path, or from the folder's address, the start
+        page, through its link."""
+        if path:
+            return self.page.open(self.url(path))
+        self.driver.get(self.url())
+        self.driver.find_element("css selector", "a[href='Tarvelo.html']").click()
+        return self.page.wait(lambda f: Page.results(f) != ("0", "0"), "the window's results")
+
     def visit_until_cached(self):
         """The first visit, from the folder's address, until the service worker
         controls the page and has cached the version."""
-        form = self.page.open(self.url())
+        form = self.open_window()
         self.assertTrue(self.driver.current_url.endswith("/Tarvelo.html"), self.driver.current_url)
         wait_for(lambda: self.driver.execute_script(
             "return !!navigator.serviceWorker.controller"), "the service worker in control")
@@ -116,7 +125,7 @@ class SiteTest(unittest.TestCase):
             "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
         for path in ("", "Tarvelo.html?ignored=1"):
             with self.subTest(path or "the folder"):
-                self.page.open(self.url(path))
+                self.open_window(path)
                 self.page.retype("Edit3", "38")
                 self.page.wait_results("280", "280")
         self.assertEqual(self.page.console_errors(), [])
