@@ -384,9 +384,10 @@ class LayoutTest(SheetTestCase):
     def test_phone_without_sideways_scrolling(self):
         emulate_viewport(self.driver, 360, 740, 3, True)
         self.sheet.fill({"erd": "1" * 60, "tension": "120kgf"})  # a long, invalid text
+        # A phone's viewport widens to what overflows: both must stay 360.
         widths = self.driver.execute_script(
             "return [document.documentElement.scrollWidth, window.innerWidth]")
-        self.assertEqual(widths[0], widths[1], widths)
+        self.assertEqual(widths, [360, 360])
 
     def test_wide_screen_puts_the_drawing_beside_the_table(self):
         emulate_viewport(self.driver, 1600, 1000)
