@@ -12,6 +12,14 @@ namespace cli {
 
 // A stream that failed, with what failed and why, as one line:
 // "write error: No space left on device", "read error: Is a directory".
+//
+// Not one of the run-time layer's classes, on purpose (DrawingError neither):
+// those are the calculator's errors, which a batch writes on the line of the
+// wheel that raised them (every Exception is caught there) and the program
+// reports as the window's error box would, with a full stop and no name. A
+// failed stream or drawing ends the run instead, reported as the system's
+// tools report theirs, "tarvelo-calc: write error: ..." (main.cpp), and a
+// class of its own is what keeps the two apart.
 class StreamError : public std::runtime_error {
   public:
     // what is "read error" or "write error"; error is the C library's errno.

@@ -5,11 +5,12 @@
 #include <cmath>
 #include <optional>
 
-#include "core/spoke_stretch.h"
 #include "core/version.h"
+#include "core/wheel_report.h"
 #include "platform/rtl/decimal_separator.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/extended_math.h"
+#include "platform/rtl/float_to_str.h"
 #include "platform/rtl/str_to_float.h"
 
 namespace cli {
@@ -21,20 +22,23 @@ using core::Member;
 struct OptionName {
     std::string_view name;
     Member member;
+    const char* help;  // for the usage text, which adds the default
 };
 
 constexpr std::array<OptionName, core::kMemberCount> kOptions = {{
-    {"--erd", Member::Erd},
-    {"--spokes", Member::SpokeCount},
-    {"--flange-left", Member::FlangeDistLeft},
-    {"--flange-right", Member::FlangeDistRight},
-    {"--circle-left", Member::HoleCircleLeft},
-    {"--circle-right", Member::HoleCircleRight},
-    {"--hole", Member::SpokeHole},
-    {"--crosses-left", Member::CrossesLeft},
-    {"--crosses-right", Member::CrossesRight},
-    {"--nipple-left", Member::NippleLeft},
-    {"--nipple-right", Member::NippleRight},
+    {"--erd", Member::Erd, "effective rim diameter, mm"},
+    {"--spokes", Member::SpokeCount, "number of spokes, both flanges together"},
+    {"--flange-left", Member::FlangeDistLeft, "left flange's distance from the hub's centre, mm"},
+    {"--flange-right", Member::FlangeDistRight, "right flange's distance from the centre, mm"},
+    {"--circle-left", Member::HoleCircleLeft,
+     "diameter of the left flange's spoke-hole circle, mm"},
+    {"--circle-right", Member::HoleCircleRight,
+     "diameter of the right flange's spoke-hole circle, mm"},
+    {"--hole", Member::SpokeHole, "diameter of the spoke holes, both flanges, mm"},
+    {"--crosses-left", Member::CrossesLeft, "crossing count of the left side"},
+    {"--crosses-right", Member::CrossesRight, "crossing count of the right side"},
+    {"--nipple-left", Member::NippleLeft, "nipple length of the left side, whole mm"},
+    {"--nipple-right", Member::NippleRight, "nipple length of the right side, whole mm"},
 }};
 
 struct ModeName {
@@ -57,17 +61,26 @@ const Row* FindNamed(const std::array<Row, N>& table, std::string_view name) {
     return nullptr;
 }
 
+// What f returns with the window's decimal comma, whatever the separator.
+template <class F>
+auto WithDecimalComma(F&& f) {
+    struct Restore {
+        char previous = DecimalSeparator;
+        ~Restore() { DecimalSeparator = previous; }
+    } restore;
+    DecimalSeparator = ',';
+    return f();
+}
+
 // A number written as the wheel's texts are (2,4; 5,75E2), or nothing.
 std::optional<double> ReadNumber(std::string_view text) {
-    const char previous = DecimalSeparator;
-    DecimalSeparator = ',';
-    std::optional<double> value;
-    try {
-        value = rtl::RoundToDouble(StrToFloat(text));
-    } catch (const Exception&) {
-    }
-    DecimalSeparator = previous;
-    return value;
+    return WithDecimalComma([text]() -> std::optional<double> {
+        try {
+            return rtl::RoundToDouble(StrToFloat(text));
+        } catch (const Exception&) {
+            return std::nullopt;
+        }
+    });
 }
 
 std::optional<double> Positive(std::string_view text) {
@@ -136,64 +149,87 @@ UsageError Unknown(std::string_view argument) {
     return {"unexpected argument '" + std::string(argument) + "'"};
 }
 
+// An option's line of the usage text: its help from the 22nd column, then
+// its default, if it has one, in parentheses.
+std::string HelpLine(std::string_view option, std::string_view help,
+                     std::string_view defaultText = {}) {
+    constexpr std::size_t kHelpColumn = 21;
+    std::string line = "  ";
+    line.append(option).append(kHelpColumn - line.size(), ' ').append(help);
+    if (!defaultText.empty()) line.append(" (").append(defaultText).append(")");
+    return line + '\n';
+}
+
+// A right-side input, which takes its left partner's text when not given.
+bool IsRightPartner(Member member) {
+    for (const core::MirrorPair& pair : core::kMirrorPairs) {
+        if (pair.right == member) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 const char* const kVersionText = "tarvelo-calc " TARVELO_VERSION "\n";
 
-const char* const kUsage =
-    "usage: tarvelo-calc [--erd T] [--spokes T] [--flange-left T] [--flange-right T]\n"
-    "                    [--circle-left T] [--circle-right T] [--hole T]\n"
-    "                    [--crosses-left T] [--crosses-right T]\n"
-    "                    [--nipple-left T] [--nipple-right T]\n"
-    "                    [--report | --json] [--svg FILE] [--tension N]\n"
-    "                    [--gauge MM] [--modulus GPA] [--rim-offset MM]\n"
-    "       tarvelo-calc --batch [--report | --json] [--tension N] [--gauge MM]\n"
-    "                    [--modulus GPA] [--rim-offset MM]\n"
-    "       tarvelo-calc --help\n"
-    "       tarvelo-calc --version\n"
-    "\n"
-    "Prints the left and the right spoke length in millimetres, cut to a tenth,\n"
-    "separated by a blank, with a decimal comma (292,5 291,1).\n"
-    "\n"
-    "  --erd T            effective rim diameter, mm (575)\n"
-    "  --spokes T         number of spokes, both flanges together (36)\n"
-    "  --flange-left T    left flange's distance from the hub's centre, mm (36)\n"
-    "  --flange-right T   right flange's distance from the centre, mm\n"
-    "  --circle-left T    diameter of the left flange's spoke-hole circle, mm (37)\n"
-    "  --circle-right T   diameter of the right flange's spoke-hole circle, mm\n"
-    "  --hole T           diameter of the spoke holes, both flanges, mm (2,4)\n"
-    "  --crosses-left T   crossing count of the left side (3)\n"
-    "  --crosses-right T  crossing count of the right side\n"
-    "  --nipple-left T    nipple length of the left side, whole mm (12)\n"
-    "  --nipple-right T   nipple length of the right side, whole mm\n"
-    "  --report           also print bracing angles, tension balance, stretch,\n"
-    "                     rim angles and warnings, for a person to read\n"
-    "  --json             print the lengths and those quantities as JSON\n"
-    "  --svg FILE         draw the lacing, seen along the axle, into FILE\n"
-    "  --tension N        tension of the tighter side, N, or kgf with the suffix\n"
-    "                     kgf (120kgf): gives both tensions and the stretch\n"
-    "  --gauge MM         spoke diameter for the stretch, mm (2)\n"
-    "  --modulus GPA      Young's modulus of the spoke steel, GPa (193)\n"
-    "  --rim-offset MM    the rim's spoke holes lie MM toward the left flange (0)\n"
-    "  --batch            read many wheels from standard input, see below\n"
-    "  --help             print this text and exit\n"
-    "  --version          print the version and exit\n"
-    "\n"
-    "Each T is a number as typed into the window: a decimal comma (2,4), an\n"
-    "optional exponent (5,75E2); whole numbers may be hexadecimal ($24, 0x24).\n"
-    "A missing option takes the window's default, given in parentheses; a\n"
-    "missing right-side option takes its left partner's text.\n"
-    "\n"
-    "--batch reads one wheel a line from standard input, eleven texts separated\n"
-    "by ';' in this order: ERD; spokes; flange distance left; right; hole circle\n"
-    "left; right; spoke hole; crossings left; right; nipple left; right.\n"
-    "It prints LEFT;RIGHT or 'error: MESSAGE' for each line; with --report,\n"
-    "each report followed by an empty line; with --json, one object a line.\n"
-    "\n"
-    "Exit status: 0 when everything computed, 1 when an input or a computation\n"
-    "failed (the message goes to standard error, or in batch mode to its line)\n"
-    "or when standard output could not be written or standard input read,\n"
-    "2 for a usage error.\n";
+std::string UsageText() {
+    std::string usage =
+        "usage: tarvelo-calc [--erd T] [--spokes T] [--flange-left T] [--flange-right T]\n"
+        "                    [--circle-left T] [--circle-right T] [--hole T]\n"
+        "                    [--crosses-left T] [--crosses-right T]\n"
+        "                    [--nipple-left T] [--nipple-right T]\n"
+        "                    [--report | --json] [--svg FILE] [--tension N]\n"
+        "                    [--gauge MM] [--modulus GPA] [--rim-offset MM]\n"
+        "       tarvelo-calc --batch [--report | --json] [--tension N] [--gauge MM]\n"
+        "                    [--modulus GPA] [--rim-offset MM]\n"
+        "       tarvelo-calc --help\n"
+        "       tarvelo-calc --version\n"
+        "\n"
+        "Prints the left and the right spoke length in millimetres, cut to a tenth,\n"
+        "separated by a blank, with a decimal comma (292,5 291,1).\n"
+        "\n";
+    // The defaults are the core's: the window's texts, the report's options.
+    for (const OptionName& option : kOptions) {
+        usage += HelpLine(std::string(option.name) + " T", option.help,
+                          IsRightPartner(option.member) ? "" : core::DefaultText(option.member));
+    }
+    const core::ReportOptions defaults;
+    const auto text = [](double value) {
+        return WithDecimalComma([value] { return FloatToStr(value); });
+    };
+    usage +=
+        "  --report           also print bracing angles, tension balance, stretch,\n"
+        "                     rim angles and warnings, for a person to read\n"
+        "  --json             print the lengths and those quantities as JSON\n"
+        "  --svg FILE         draw the lacing, seen along the axle, into FILE\n"
+        "  --tension N        tension of the tighter side, N, or kgf with the suffix\n"
+        "                     kgf (120kgf): gives both tensions and the stretch\n" +
+        HelpLine("--gauge MM", "spoke diameter for the stretch, mm", text(defaults.gauge)) +
+        HelpLine("--modulus GPA", "Young's modulus of the spoke steel, GPa",
+                 text(defaults.modulus)) +
+        HelpLine("--rim-offset MM", "the rim's spoke holes lie MM toward the left flange",
+                 text(defaults.rimOffset)) +
+        "  --batch            read many wheels from standard input, see below\n"
+        "  --help             print this text and exit\n"
+        "  --version          print the version and exit\n"
+        "\n"
+        "Each T is a number as typed into the window: a decimal comma (2,4), an\n"
+        "optional exponent (5,75E2); whole numbers may be hexadecimal ($24, 0x24).\n"
+        "A missing option takes the window's default, given in parentheses; a\n"
+        "missing right-side option takes its left partner's text.\n"
+        "\n"
+        "--batch reads one wheel a line from standard input, eleven texts separated\n"
+        "by ';' in this order: ERD; spokes; flange distance left; right; hole circle\n"
+        "left; right; spoke hole; crossings left; right; nipple left; right.\n"
+        "It prints LEFT;RIGHT or 'error: MESSAGE' for each line; with --report,\n"
+        "each report followed by an empty line; with --json, one object a line.\n"
+        "\n"
+        "Exit status: 0 when everything computed, 1 when an input or a computation\n"
+        "failed (the message goes to standard error, or in batch mode to its line)\n"
+        "or when standard output could not be written or standard input read,\n"
+        "2 for a usage error.\n";
+    return usage;
+}
 
 std::variant<CommandLine, UsageError> ParseCommandLine(
     const std::vector<std::string_view>& arguments) {

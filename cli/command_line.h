@@ -37,7 +37,8 @@ struct UsageError {
 std::variant<CommandLine, UsageError> ParseCommandLine(
     const std::vector<std::string_view>& arguments);
 
-extern const char* const kUsage;
+// The text of --help, with the defaults of the core.
+std::string UsageText();
 extern const char* const kVersionText;
 
 }  // namespace cli

@@ -11,7 +11,7 @@ namespace cli {
 
 // More spokes than a drawing can show legibly, as one line:
 // "cannot draw 5000 spokes: the drawing shows at most 1000". Not one of the
-// run-time layer's classes: see StreamError.
+// run-time layer's classes, for the reason StreamError gives.
 class DrawingError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;

@@ -66,7 +66,7 @@ int RunReport(const cli::CommandLine& commandLine) {
 int Run(const cli::CommandLine& commandLine) {
     switch (commandLine.mode) {
         case cli::Mode::Help:
-            cli::WriteAll(stdout, cli::kUsage);
+            cli::WriteAll(stdout, cli::UsageText());
             return 0;
         case cli::Mode::Version:
             cli::WriteAll(stdout, cli::kVersionText);

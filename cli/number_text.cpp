@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/rtl/decimal_separator.h"
 #include "platform/rtl/extended_math.h"
@@ -49,13 +50,22 @@ std::string FixedText(double value, int decimals) {
 
 std::string JsonNumber(double value) {
     if (!std::isfinite(value)) return "null";
-    // 17 significant digits tell every double from its neighbours. C's
-    // conversion of the "C" locale (the program never sets another) writes the
-    // exact decimal value rounded to them: glibc, musl and MinGW-w64's own
-    // printf all do, where the shortest form (std::to_chars) is not everywhere.
+    // The fewest of 15, 16 and 17 significant digits that read back as the
+    // same double: 15 digits show every decimal of up to 15 digits as it is
+    // (120, not 120.00000000000001), 17 tell every double from its neighbours.
+    // C's conversions of the "C" locale (the program never sets another)
+    // write the exact decimal value rounded to them and read it back
+    // correctly rounded: glibc, musl and MinGW-w64's own do, where the
+    // shortest form of std::to_chars is not everywhere (Emscripten's libc++).
+    // A subnormal has fewer digits of its own, which may be fewer than 15.
+    const int fewest = std::fabs(value) < std::numeric_limits<double>::min() ? 1 : 15;
     char text[32];
-    const int length = std::snprintf(text, sizeof text, "%.17g", value);
-    return std::string(text, static_cast<std::size_t>(length));
+    for (int digits = fewest;; ++digits) {
+        const int length = std::snprintf(text, sizeof text, "%.*g", digits, value);
+        if (digits == 17 || std::strtod(text, nullptr) == value) {
+            return std::string(text, static_cast<std::size_t>(length));
+        }
+    }
 }
 
 }  // namespace cli

@@ -13,9 +13,10 @@ namespace cli {
 // and infinities, in the general format of FloatToStr.
 std::string FixedText(double value, int decimals);
 
-// The JSON number of value: 17 significant digits, trailing zeros dropped,
-// a decimal point ("281.02624787131597", "100", "1.0000000000000001e-05"),
-// which reads back as the very same double; null for an infinity or a NaN.
+// The JSON number of value: the fewest of 15, 16 and 17 significant digits
+// that read back as the very same double, trailing zeros dropped, a decimal
+// point ("281.02624787131597", "100", "0.1", "1e-05"); null for an infinity
+// or a NaN.
 std::string JsonNumber(double value);
 
 }  // namespace cli

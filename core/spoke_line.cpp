@@ -8,8 +8,9 @@ namespace core {
 
 namespace {
 
-// The angle between neighbouring holes of one flange as written into the
-// original calculator: about 1.07e-7 less than 2 pi. Kept for its results.
+// A whole turn in radians as written into the original calculator: about
+// 1.07e-7 less than 2 pi. Divided by the spokes of a flange it is the step
+// between neighbouring holes (TurnAngle). Kept for its results.
 constexpr double K = 6.2831852;
 
 }  // namespace

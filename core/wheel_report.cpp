@@ -8,6 +8,7 @@
 
 #include "core/read_member.h"
 #include "core/spoke_lengths.h"
+#include "platform/rtl/extended_math.h"
 
 namespace core {
 
@@ -15,15 +16,19 @@ namespace {
 
 SideReport SideOf(int32_t tenths, const SideGeometry& geometry, const ReportOptions& options) {
     char text[16];
-    SideReport side{tenths,       std::string(text, WriteLengthText(tenths, text)),
-                    geometry,     std::nullopt,
-                    std::nullopt, std::nullopt,
-                    std::nullopt};
+    SideReport side{};
+    side.lengthTenths = tenths;
+    side.length.assign(text, WriteLengthText(tenths, text));
+    side.geometry = geometry;
     if (!geometry.tensionRatio) return side;
     side.tensionPercent = *geometry.tensionRatio * 100;
     if (options.tension) {
-        side.tension = options.tension->Newtons() * *geometry.tensionRatio;
-        side.tensionKgf = *side.tension / kNewtonsPerKgf;
+        const Tension& given = *options.tension;
+        side.tension = given.Newtons() * *geometry.tensionRatio;
+        // A tension given in kgf keeps its digits: 120 kgf comes back as 120,
+        // not as 120.00000000000001 by way of newtons.
+        side.tensionKgf = given.unit == Tension::Unit::Kgf ? given.value * *geometry.tensionRatio
+                                                           : *side.tension / kNewtonsPerKgf;
         // The spoke as cut: the length the window shows.
         side.stretch = Stretch(*side.tension, tenths / 10.0, options.gauge, options.modulus);
     }
@@ -53,9 +58,13 @@ std::vector<Warning> WheelWarnings(const WheelParameters& wheel, const WheelGeom
     return warnings;
 }
 
-// On a circle of the given radius (mm), at `turn` radians clockwise from the top.
+// On a circle of the given radius (mm), at `turn` radians clockwise from the
+// top. The x87 unit's sine and cosine, which the run-time layer gives the
+// same bits on every system, so that the browser draws what tarvelo-calc
+// draws; the library's differ in the last bit between glibc and musl.
 Point OnCircle(double radius, double turn) {
-    return {radius * std::sin(turn), -radius * std::cos(turn)};
+    const rtl::SineCosine at = rtl::ExtendedSinCos(turn);
+    return {radius * static_cast<double>(at.sine), -radius * static_cast<double>(at.cosine)};
 }
 
 // The rim holes' places: hole j of n at j / n of a turn clockwise from the top.
@@ -119,6 +128,7 @@ WheelReport ReportWheel(const WheelTexts& texts, const ReportOptions& options) {
 }
 
 std::optional<LacingGeometry> DrawLacing(const WheelReport& report) {
+    rtl::ExtendedPrecisionScope extended;
     const WheelParameters& w = report.wheel;
     const int64_t spokes = std::llabs(static_cast<int64_t>(w.SpokeCount));
     if (spokes > kMostDrawnSpokes) return std::nullopt;

@@ -5,7 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <utility>
 #include <variant>
+
+#include "core/wheel_parameters.h"
+#include "core/wheel_report.h"
+#include "platform/rtl/str_to_float.h"
+#include "tests/support/scoped_decimal_separator.h"
 
 namespace {
 
@@ -127,6 +134,51 @@ TEST(ParseCommandLine, ReportOptionsReadTheirValues) {
               (core::Tension{1200, core::Tension::Unit::Kgf}));
     EXPECT_EQ(Parse({"--tension", "1200"})->options.tension, core::Tension{1200});
     EXPECT_EQ(Parse({"--svg", "--report"})->svgFile, "--report");
+}
+
+// Each option's line of --help ends with the default that the core gives
+// (none for a right-side input, which takes its partner's), so that a default
+// changed in the core cannot leave the usage text behind.
+TEST(UsageText, GivesTheCoresDefaults) {
+    const std::string usage = cli::UsageText();
+    // The text in parentheses at the end of the option's line, or "" for none.
+    const auto defaultOf = [&usage](const std::string& option) {
+        const std::size_t at = usage.find("\n  " + option + " ");
+        if (at == std::string::npos) {
+            ADD_FAILURE() << "no line for " << option;
+            return std::string();
+        }
+        const std::string line = usage.substr(at + 1, usage.find('\n', at + 1) - at - 1);
+        if (!line.ends_with(')')) return std::string();
+        const std::size_t open = line.rfind('(');
+        return line.substr(open + 1, line.size() - open - 2);
+    };
+    const std::pair<const char*, Member> wheel[] = {
+        {"--erd T", Member::Erd},
+        {"--spokes T", Member::SpokeCount},
+        {"--flange-left T", Member::FlangeDistLeft},
+        {"--circle-left T", Member::HoleCircleLeft},
+        {"--hole T", Member::SpokeHole},
+        {"--crosses-left T", Member::CrossesLeft},
+        {"--nipple-left T", Member::NippleLeft},
+    };
+    for (const auto& [option, member] : wheel) {
+        EXPECT_EQ(defaultOf(option), core::DefaultText(member)) << option;
+    }
+    for (const char* option :
+         {"--flange-right T", "--circle-right T", "--crosses-right T", "--nipple-right T"}) {
+        EXPECT_EQ(defaultOf(option), "") << option;
+    }
+    const test_support::ScopedDecimalSeparator comma(',');
+    const core::ReportOptions defaults;
+    const std::pair<const char*, double> report[] = {
+        {"--gauge MM", defaults.gauge},
+        {"--modulus GPA", defaults.modulus},
+        {"--rim-offset MM", defaults.rimOffset},
+    };
+    for (const auto& [option, value] : report) {
+        EXPECT_EQ(static_cast<double>(StrToFloat(defaultOf(option))), value) << option;
+    }
 }
 
 }  // namespace

@@ -4,8 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <random>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <version>
 
 #include "cli/json_report.h"
 #include "tests/support/scoped_decimal_separator.h"
@@ -28,17 +37,58 @@ TEST(FixedText, RoundsToItsPlacesWithTheSeparator) {
     EXPECT_EQ(cli::FixedText(std::numeric_limits<double>::infinity(), 1), "INF");
 }
 
-// 17 significant digits read back as the same double, whatever the separator.
-TEST(JsonNumber, ReadsBackExactly) {
+// The fewest digits that read back as the same double, in C's %g notation,
+// whatever the separator.
+TEST(JsonNumber, IsTheShortestTextOfTheDouble) {
     const test_support::ScopedDecimalSeparator comma(',');
-    EXPECT_EQ(cli::JsonNumber(100), "100");
-    EXPECT_EQ(cli::JsonNumber(0.5), "0.5");
-    EXPECT_EQ(cli::JsonNumber(0.1), "0.10000000000000001");
-    EXPECT_EQ(cli::JsonNumber(-1e-5), "-1.0000000000000001e-05");
-    EXPECT_EQ(cli::JsonNumber(std::numeric_limits<double>::quiet_NaN()), "null");
-    for (const double value : {281.02624403325296, 5e-324, 1.7976931348623157e308, -0.0}) {
-        EXPECT_EQ(std::strtod(cli::JsonNumber(value).c_str(), nullptr), value) << value;
+    const std::pair<double, const char*> cases[] = {
+        {100, "100"},
+        {0.5, "0.5"},
+        {0.1, "0.1"},
+        {-1e-5, "-1e-05"},
+        {120 * 9.80665, "1176.798"},
+        {std::nextafter(120.0, 200.0), "120.00000000000001"},  // 17 digits
+        {0.1 + 0.2, "0.30000000000000004"},
+        {1.0 / 3, "0.3333333333333333"},  // 16 digits
+        {1e15, "1e+15"},
+        {1.7976931348623157e308, "1.7976931348623157e+308"},  // 16 digits overflow
+        {5e-324, "5e-324"},  // a subnormal has fewer digits than 15
+        {-0.0, "-0"},
+        {std::numeric_limits<double>::quiet_NaN(), "null"},
+        {-std::numeric_limits<double>::infinity(), "null"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(cli::JsonNumber(value), text) << text;
+}
+
+// Against the standard library's shortest form where it has one (not in
+// Emscripten's libc++): the same digits, and the same double read back, for
+// doubles of every kind from random bits.
+TEST(JsonNumber, HasTheDigitsOfTheShortestForm) {
+#if defined(__cpp_lib_to_chars)
+    constexpr uint64_t kSeed = 20261217;
+    std::mt19937_64 random(kSeed);
+    const auto digitsOf = [](std::string_view text) {
+        std::string digits;
+        for (char c : text.substr(0, text.find_first_of("eE"))) {
+            if (c >= '0' && c <= '9' && (c != '0' || !digits.empty())) digits += c;
+        }
+        return digits.substr(0, digits.find_last_not_of('0') + 1);
+    };
+    for (int i = 0; i < 100000; ++i) {
+        const double value = std::bit_cast<double>(random());
+        if (!std::isfinite(value)) continue;
+        char shortest[32];
+        const auto end = std::to_chars(shortest, shortest + sizeof shortest, value,
+                                       std::chars_format::scientific)
+                             .ptr;
+        const std::string json = cli::JsonNumber(value);
+        ASSERT_EQ(std::strtod(json.c_str(), nullptr), value) << json << ", seed " << kSeed;
+        ASSERT_EQ(digitsOf(json), digitsOf({shortest, end}))
+            << json << " against " << std::string_view(shortest, end) << ", seed " << kSeed;
     }
+#else
+    GTEST_SKIP() << "no std::to_chars for double here";
+#endif
 }
 
 TEST(JsonString, EscapesAndKeepsItValid) {

@@ -114,7 +114,7 @@ TEST_P(TarveloCalc, PrintsAndExits) {
 
 const Case kCases[] = {
     {"Version", {"--version"}, "", {0, "tarvelo-calc " TARVELO_VERSION "\n", ""}},
-    {"Help", {"--help"}, "", {0, cli::kUsage, ""}},
+    {"Help", {"--help"}, "", {0, cli::UsageText(), ""}},
     {"DefaultWheel", {}, "", {0, "279,8 279,8\n", ""}},
     {"RoadRim",
      {"--erd", "603", "--spokes", "32", "--flange-left", "35", "--flange-right", "20",

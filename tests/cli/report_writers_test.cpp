@@ -1,0 +1,168 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
+// The JSON and the person's report of a wheel whose sides differ in every
+// quantity: a side swapped anywhere in a writer shows.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "cli/json_report.h"
+#include "cli/person_report.h"
+#include "core/wheel_report.h"
+#include "tests/support/asymmetric_wheel.h"
+#include "tests/support/scoped_decimal_separator.h"
+
+namespace {
+
+using core::Member;
+using Inputs = std::vector<std::pair<Member, const char*>>;
+
+class ReportWriters : public testing::Test {
+  protected:
+    test_support::ScopedDecimalSeparator comma_{','};
+
+    static core::WheelReport Report(const Inputs& inputs, const core::ReportOptions& options) {
+        core::WheelTexts texts;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            texts[i] = core::DefaultText(static_cast<Member>(i));
+        }
+        for (const auto& [member, text] : inputs) texts[static_cast<std::size_t>(member)] = text;
+        return core::ReportWheel(texts, options);
+    }
+
+    static core::WheelReport Asymmetric() {
+        return Report(test_support::kAsymmetricWheel,
+                      {core::Tension{test_support::kAsymmetricTensionKgf, core::Tension::Unit::Kgf},
+                       test_support::kAsymmetricGauge, test_support::kAsymmetricModulus,
+                       test_support::kAsymmetricRimOffset});
+    }
+};
+
+// One side's object: its keys in order, each with the text of its value.
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
+struct Sides {
+    Fields left;
+    Fields right;
+    std::string warnings;  // the array's text, brackets included
+};
+
+// Reads the object {"left": {...}, "right": {...}, "warnings": [...]} as the
+// writer lays it out, or fails the test.
+Sides Parse(std::string_view json) {
+    Sides sides;
+    const auto expect = [&json](std::string_view text) {
+        if (!json.starts_with(text)) {
+            ADD_FAILURE() << "expected " << text << " at " << json;
+            json = {};
+            return;
+        }
+        json.remove_prefix(text.size());
+    };
+    const auto object = [&](Fields& fields) {
+        while (!json.empty() && json[0] == '"') {
+            const std::size_t keyEnd = json.find('"', 1);
+            std::string key(json.substr(1, keyEnd - 1));
+            json.remove_prefix(keyEnd + 1);
+            expect(": ");
+            // A string value (the length) holds neither quote nor escape.
+            const std::size_t end =
+                json.starts_with('"') ? json.find('"', 1) + 1 : json.find_first_of(",}");
+            fields.emplace_back(std::move(key), std::string(json.substr(0, end)));
+            json.remove_prefix(end);
+            if (!json.starts_with(", ")) break;
+            json.remove_prefix(2);
+        }
+        expect("}");
+    };
+    expect("{\"left\": {");
+    object(sides.left);
+    expect(", \"right\": {");
+    object(sides.right);
+    expect(", \"warnings\": ");
+    if (json.ends_with('}')) {
+        sides.warnings = json.substr(0, json.size() - 1);
+    } else {
+        ADD_FAILURE() << "unclosed: " << json;
+    }
+    return sides;
+}
+
+constexpr double kClose = 1e-5;  // mm, degrees, %, N, kgf
+
+void ExpectSide(const Fields& fields, const test_support::AsymmetricSide& expected) {
+    const std::vector<std::string> keys = {"length",          "distance_mm",   "bracing_angle_deg",
+                                           "tension_percent", "rim_angle_deg", "tension_n",
+                                           "tension_kgf",     "stretch_mm"};
+    ASSERT_EQ(fields.size(), keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(fields[i].first, keys[i]);
+    EXPECT_EQ(fields[0].second, '"' + std::string(expected.length) + '"');
+    const double numbers[] = {expected.distance, expected.bracingAngle, expected.tensionPercent,
+                              expected.rimAngle, expected.tensionN,     expected.tensionKgf,
+                              expected.stretch};
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        char* end = nullptr;
+        const double value = std::strtod(fields[i].second.c_str(), &end);
+        EXPECT_EQ(*end, '\0') << keys[i] << ": " << fields[i].second;
+        EXPECT_NEAR(value, numbers[i - 1], kClose) << keys[i];
+    }
+}
+
+TEST_F(ReportWriters, JsonGivesEachSideItsOwnValues) {
+    const Sides sides = Parse(cli::JsonReport(Asymmetric()));
+    {
+        SCOPED_TRACE("left");
+        ExpectSide(sides.left, test_support::kAsymmetricLeft);
+    }
+    {
+        SCOPED_TRACE("right");
+        ExpectSide(sides.right, test_support::kAsymmetricRight);
+    }
+    EXPECT_EQ(sides.warnings, "[]");
+    // The tighter side at the tension given, in the fewest digits.
+    ASSERT_EQ(sides.right.size(), 8u);
+    EXPECT_EQ(sides.right[3].second, "100");
+    EXPECT_EQ(sides.right[5].second, "1176.798");
+    EXPECT_EQ(sides.right[6].second, "120");
+}
+
+TEST_F(ReportWriters, JsonWithoutBalanceGivesNullOnEachSide) {
+    const Sides sides =
+        Parse(cli::JsonReport(Report({{Member::FlangeDistLeft, "-1"}}, {core::Tension{1200}})));
+    for (const Fields* side : {&sides.left, &sides.right}) {
+        ASSERT_EQ(side->size(), 8u);
+        for (std::size_t i : {1, 2, 4}) EXPECT_NE((*side)[i].second, "null") << (*side)[i].first;
+        for (std::size_t i : {3, 5, 6, 7}) EXPECT_EQ((*side)[i].second, "null") << (*side)[i].first;
+    }
+    EXPECT_EQ(sides.warnings,
+              "[\"The left flange lies -1 mm from the rim's centre plane: no bracing, no lateral "
+              "stiffness, no tension balance.\"]");
+}
+
+TEST_F(ReportWriters, JsonWithoutTensionLeavesItsFieldsOut) {
+    const Sides sides = Parse(cli::JsonReport(Report({}, {})));
+    for (const Fields* side : {&sides.left, &sides.right}) {
+        ASSERT_EQ(side->size(), 5u);
+        EXPECT_EQ(side->back().first, "rim_angle_deg");
+    }
+}
+
+// The values of the asymmetric wheel, rounded by hand.
+TEST_F(ReportWriters, PersonReportGivesEachSideItsColumn) {
+    EXPECT_EQ(cli::PersonReport(Asymmetric()),
+              "                       left      right\n"
+              "length                292,3      283,6 mm\n"
+              "distance             293,55     286,84 mm\n"
+              "bracing angle          6,55       4,30 \u00b0\n"
+              "tension balance        65,7      100,0 %\n"
+              "tension                 773       1177 N\n"
+              "tension                78,8      120,0 kgf\n"
+              "stretch               0,423      0,625 mm\n"
+              "rim angle              5,27       3,19 \u00b0\n");
+}
+
+}  // namespace
