@@ -19,7 +19,8 @@ import tempfile
 import urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-from browser import INDEX, LAYOUT, start_chromium, wait_for  # noqa: E402
+import engines  # noqa: E402
+from browser import INDEX, LAYOUT, wait_for  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 PAGE = os.path.join(ROOT, "build-web", "Tarvelo.html")
@@ -102,9 +103,10 @@ def main(rounds=20, presses=200):
           % (size, size / 1024, packed, packed / 1024))
     folder = tempfile.mkdtemp()
     plain = plain_page(folder)
-    driver = start_chromium()
+    browser = engines.start("chromium")
+    driver = browser.driver
     try:
-        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
+        browser.cdp("Page.addScriptToEvaluateOnNewDocument", source=WATCH)
         times = {"tarvelo": [], "plain": []}
 
         def load(name, path):
@@ -146,7 +148,7 @@ def main(rounds=20, presses=200):
         print("  written  %s" % summary([p["written"] - p["key"] for p in recorded]))
         print("  on screen (next frame) %s" % summary([p["frame"] - p["key"] for p in recorded]))
     finally:
-        driver.quit()
+        browser.quit()
 
 
 if __name__ == "__main__":

@@ -1,15 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The Tarvelo developers
 # SPDX-License-Identifier: MIT
-"""Headless Chromium driven through WebDriver, and what the page tests share:
-the layout in creation order, waiting with a deadline, reading the form."""
+"""What the page tests share, in every engine (engines.py): the layout in
+creation order, the form as one read, and typing into it as a user would."""
 import os
 import sys
-import time
+import urllib.parse
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.keys import Keys
+from engines import wait_for
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from window_layout import INDEX, with_classes  # noqa: E402
@@ -53,66 +50,33 @@ return {controls: controls,
 
 # The tab's icon as the browser loads it: its size, or why it does not load.
 LOAD_ICON = """
-const done = arguments[arguments.length - 1];
 const link = document.querySelector('link[rel=icon]');
-const image = new Image();
-image.onload = () => done([image.naturalWidth, image.naturalHeight]);
-image.onerror = () => done('no icon from ' + link.outerHTML.slice(0, 120));
-image.src = link.href;
+return new Promise(done => {
+  const image = new Image();
+  image.onload = () => done([image.naturalWidth, image.naturalHeight]);
+  image.onerror = () => done('no icon from ' + link.outerHTML.slice(0, 120));
+  image.src = link.href;
+});
 """
 
 
-def wait_for(condition, what, deadline=DEADLINE):
-    """The first true value of condition() within the deadline; else fails,
-    saying what it waited for and what it saw last."""
-    end = time.monotonic() + deadline
-    seen = None
-    while True:
-        seen = condition()
-        if seen:
-            return seen
-        if time.monotonic() > end:
-            raise AssertionError("waited %d s for %s; last saw %r" % (deadline, what, seen))
-        time.sleep(0.02)
-
-
-def start_chromium(width=1000, height=800, scale=1, language=None):
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
-                     "--window-size=%d,%d" % (width, height),
-                     "--force-device-scale-factor=%s" % scale,
-                     "--no-first-run", "--disable-extensions"):
-        options.add_argument(argument)
-    if language:
-        options.add_argument("--lang=" + language)
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-
-
-def emulate_viewport(driver, width, height, scale=1, mobile=False):
-    """A viewport of this many CSS pixels at this many device pixels each, as
-    a phone's or a HiDPI screen's; none for the window's own."""
-    if width is None:
-        driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
-        return
-    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-        "width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile})
+def file_url(path):
+    return "file://" + urllib.parse.quote(os.path.abspath(path))
 
 
 class Page:
     """One page of Tarvelo in a browser, read and typed into as a user would."""
 
-    def __init__(self, driver):
-        self.driver = driver
+    def __init__(self, browser):
+        self.browser = browser
 
     def open(self, url):
-        self.driver.get(url)
+        self.browser.open(url)
         return self.wait(lambda f: f["controls"][INDEX["Panel19"]]["text"] != "0",
                          "the form with its results")
 
     def read(self):
-        return self.driver.execute_script(READ_FORM)
+        return self.browser.run(READ_FORM)
 
     def wait(self, condition, what, deadline=DEADLINE):
         def holds():
@@ -140,30 +104,20 @@ class Page:
     def results(form):
         return Page.text(form, "Panel19"), Page.text(form, "Panel20")
 
-    def element(self, name):
-        return self.driver.execute_script(
-            "return document.querySelector('.form').children[arguments[0]]", INDEX[name])
-
-    def keys(self, *keys):
-        ActionChains(self.driver).send_keys(*keys).perform()
-
-    def shifted(self, key):
-        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(key).key_up(Keys.SHIFT).perform()
+    @staticmethod
+    def selector(name):
+        return ".form > :nth-child(%d)" % (INDEX[name] + 1)
 
     def click(self, name):
-        ActionChains(self.driver).click(self.element(name)).perform()
+        self.browser.click(self.selector(name))
 
     def retype(self, name, text):
         """Clicks into the edit, selects its whole text and types text."""
         self.click(name)
         self.wait(lambda f: f["focus"] == INDEX[name], "the focus in " + name)
-        self.keys(Keys.END)
-        self.shifted(Keys.HOME)
-        self.keys(text)
+        self.browser.press("End", "Shift+Home")
+        self.browser.type(text)
 
     def wait_results(self, left, right):
         return self.wait(lambda f: self.results(f) == (left, right),
                          "the results %s and %s" % (left, right))
-
-    def console_errors(self):
-        return [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]

@@ -1,45 +1,38 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Tarvelo developers
 # SPDX-License-Identifier: MIT
-"""Tarvelo.html in headless Chromium, typed into with real key events:
-page_test.py TARVELO_HTML [unittest arguments]."""
-import json
+"""Tarvelo.html in each engine (engines.py), typed into with real key events:
+page_test.py TARVELO_HTML [unittest arguments]; TARVELO_ENGINES picks the
+engines."""
 import os
 import shutil
 import sys
 import tempfile
 import unittest
-import urllib.parse
 
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
-
-from browser import (INDEX, LAYOUT, LOAD_ICON, TITLE, Page, emulate_viewport, start_chromium,
-                     wait_for)
+import engines
+from browser import INDEX, LAYOUT, LOAD_ICON, TITLE, Page, file_url, wait_for
 
 PAGE = ""
 
 
-def file_url(path):
-    return "file://" + urllib.parse.quote(os.path.abspath(path))
+class PageTest:
+    engine = ""
 
-
-class PageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.driver = start_chromium()
-        cls.page = Page(cls.driver)
+        cls.browser = engines.start(cls.engine)
+        cls.page = Page(cls.browser)
 
     @classmethod
     def tearDownClass(cls):
-        cls.driver.quit()
+        cls.browser.quit()
 
     def setUp(self):
         self.form = self.page.open(file_url(PAGE))
 
     def tearDown(self):
-        self.assertEqual(self.page.console_errors(), [], "errors on the console")
+        self.assertEqual(self.browser.console_errors(), [], "errors on the console")
 
     def toggle_symmetric(self, checked):
         self.page.click("CheckBox1")
@@ -70,18 +63,50 @@ class PageTest(unittest.TestCase):
         self.assertEqual(form["selection"], [0, 3])
 
     def test_tab_icon_loads(self):
-        self.assertEqual(self.driver.execute_async_script(LOAD_ICON), [16, 16])
+        self.assertEqual(self.browser.run(LOAD_ICON), [16, 16])
+
+    def test_focused_edit_is_marked(self):
+        """Keyboard focus shows on the edit itself, the mark moving with Tab;
+        nothing else changes, and a phone offers its keyboard of numbers."""
+        outlines = self.browser.run(READ_OUTLINES)
+        self.assertEqual(outlines[INDEX["Edit2"]][:2], ["dotted", "1px"])
+        # (An outline of style none is computed as 3px wide in some engines.)
+        self.assertEqual({(o[0], o[2]) for i, o in enumerate(outlines) if o and i != INDEX["Edit2"]},
+                         {("none", "decimal")})
+        self.assertEqual(outlines[INDEX["Edit2"]][2], "decimal")
+        self.browser.press("Tab")
+        self.page.wait(lambda f: f["focus"] == INDEX["Edit1"], "the focus in Edit1")
+        outlines = self.browser.run(READ_OUTLINES)
+        self.assertEqual(outlines[INDEX["Edit1"]][:2], ["dotted", "1px"])
+        self.assertEqual(outlines[INDEX["Edit2"]][0], "none")
+        # Forced colours: a solid mark in the system's highlight. Only
+        # Chromium emulates them for its driver; the others are asked whether
+        # they took the style sheet's rule for them.
+        if self.browser.can("cdp"):
+            self.browser.cdp("Emulation.setEmulatedMedia",
+                             features=[{"name": "forced-colors", "value": "active"}])
+            try:
+                self.assertEqual(self.browser.run(READ_OUTLINES)[INDEX["Edit1"]][:2],
+                                 ["solid", "2px"])
+            finally:
+                self.browser.cdp("Emulation.setEmulatedMedia", features=[])
+        else:
+            self.assertIn(".edit:focus-visible", self.browser.run(FORCED_COLOURS_RULES))
 
     def test_form_fits_a_phone(self):
-        emulate_viewport(self.driver, 360, 640, 3, mobile=True)
+        # WebKitGTK's window is never narrower than 447 CSS pixels: there the
+        # form is checked at the narrowest it gives.
+        width, _ = self.browser.set_viewport(360, 640)
         try:
-            width = self.driver.execute_script(
+            self.assertEqual(width, 447 if self.engine == "webkit" else 360)
+            widths = self.browser.run(
                 "return [document.documentElement.scrollWidth, innerWidth,"
                 " document.querySelector('.form').getBoundingClientRect().left]")
-            self.assertLessEqual(width[0], width[1], "sideways scrolling at 360 CSS pixels")
-            self.assertGreaterEqual(width[2], 0)
+            self.assertLessEqual(widths[0], widths[1], "sideways scrolling at %d CSS pixels"
+                                 % width)
+            self.assertGreaterEqual(widths[2], 0)
         finally:
-            emulate_viewport(self.driver, None, None)
+            self.browser.set_viewport(1000, 800)
 
     # Typing.
 
@@ -96,9 +121,7 @@ class PageTest(unittest.TestCase):
     def test_empty_text_is_skipped(self):
         self.page.retype("Edit3", "38")
         self.page.wait_results("280", "280")
-        self.page.keys(Keys.END)
-        self.page.shifted(Keys.HOME)
-        self.page.keys(Keys.BACKSPACE)
+        self.browser.press("End", "Shift+Home", "Backspace")
         form = self.page.wait(lambda f: Page.text(f, "Edit3") == "", "Edit3 empty")
         self.assertEqual(Page.results(form), ("280", "280"))
         self.assertEqual(Page.text(form, "Edit10"), "38")
@@ -131,35 +154,40 @@ class PageTest(unittest.TestCase):
 
     def test_invalid_text_in_symmetric_mode_gives_two_boxes(self):
         self.page.click("Edit3")
-        self.page.keys(Keys.END, "a")
+        self.browser.press("End", "a")
         message = "'36a' is not a valid floating point value."
         self.wait_box("Tarvelo", message)
-        # The form takes no typing and no clicks while the box is open.
-        self.page.keys("7")
-        self.driver.execute_cdp_cmd("Input.insertText", {"text": "9"})
-        form = self.page.read()
+        # The form takes no typing, pasting, Tab or clicks while the box is
+        # open; Tab and Shift+Tab stay on OK and reach no edit afterwards.
+        self.browser.type("7")
+        self.browser.insert_text("9")
+        self.browser.press("Tab", "Shift+Tab", "Tab")
+        form = self.wait_box("Tarvelo", message)
         self.assertEqual((Page.text(form, "Edit3"), Page.text(form, "Edit10")), ("36a", "36a"))
-        hit = self.driver.execute_script(
-            "const r = arguments[0].getBoundingClientRect();"
-            "return document.elementFromPoint(r.left + 5, r.top + 5) === arguments[0]",
-            self.page.element("Edit2"))
+        hit = self.browser.run(
+            "const e = document.querySelector(arguments[0]), r = e.getBoundingClientRect();"
+            "return document.elementFromPoint(r.left + 5, r.top + 5) === e",
+            Page.selector("Edit2"))
         self.assertFalse(hit, "Edit2 takes clicks under the box")
-        self.page.keys(Keys.ENTER)
+        self.browser.press("Enter")
         # The second, from the left edit's own handler, once the first is closed.
         self.wait_box("Tarvelo", message)
-        self.page.keys(Keys.SPACE)
+        self.browser.press("Tab")
+        self.browser.press("Space")
         form = self.page.wait(lambda f: f["box"] is None, "the boxes to close")
         self.assertEqual(form["focus"], INDEX["Edit3"])
         self.assertEqual(form["selection"], [3, 3])
         self.assertEqual(Page.results(form), ("279,8", "279,8"))
-        # Typing goes on in the same edit.
-        self.page.keys(Keys.BACKSPACE, Keys.BACKSPACE, "8")
-        self.page.wait_results("280", "280")
+        # Typing goes on in the same edit: a Tab queued under a box would
+        # have moved the focus by now.
+        self.browser.press("Backspace", "Backspace", "8")
+        form = self.page.wait_results("280", "280")
+        self.assertEqual(form["focus"], INDEX["Edit3"])
 
     def test_escape_closes_a_calculation_error(self):
         self.page.retype("Edit1", "0")
         self.wait_box("Tarvelo", "Floating point division by zero.")
-        self.page.keys(Keys.ESCAPE)
+        self.browser.press("Escape")
         form = self.page.wait(lambda f: f["box"] is None, "the box to close")
         self.assertEqual(Page.results(form), ("279,8", "279,8"))
         self.assertEqual(form["focus"], INDEX["Edit1"])
@@ -172,7 +200,7 @@ class PageTest(unittest.TestCase):
             self.page.open(file_url(copy))
             self.page.retype("Edit2", "x")
             self.wait_box("Kerek", "'x' is not a valid floating point value.")
-            self.page.keys(Keys.ENTER)
+            self.browser.press("Enter")
             self.page.wait(lambda f: f["box"] is None, "the box to close")
         finally:
             shutil.rmtree(folder)
@@ -182,10 +210,7 @@ class PageTest(unittest.TestCase):
     def tab_visits(self, count, forward=True):
         visited = []
         for _ in range(count):
-            if forward:
-                self.page.keys(Keys.TAB)
-            else:
-                self.page.shifted(Keys.TAB)
+            self.browser.press("Tab" if forward else "Shift+Tab")
             before = len(visited)
             form = self.page.wait(
                 lambda f: f["focus"] >= 0 and (not visited or f["focus"] != visited[-1]),
@@ -217,113 +242,160 @@ class PageTest(unittest.TestCase):
             form = self.page.read()
             self.assertEqual((form["focus"], form["selection"]), (INDEX["Edit3"], [2, 2]), name)
         # And beside the form, on the page: Tab then starts the tab order afresh.
-        self.driver.execute_script("document.activeElement.blur()")
-        self.page.keys(Keys.TAB)
+        self.browser.run("document.activeElement.blur()")
+        self.browser.press("Tab")
         form = self.page.wait(lambda f: f["focus"] == INDEX["Edit2"], "the focus in Edit2")
         self.assertEqual(form["selection"], [0, 3])
 
     def test_language_change_sets_the_decimal_separator(self):
-        self.driver.execute_cdp_cmd("Emulation.setLocaleOverride", {"locale": "en-US"})
-        try:
-            self.driver.execute_script("window.dispatchEvent(new Event('languagechange'))")
-            self.page.retype("Edit5", "2.2")
-            self.page.wait_results("279.9", "279.9")
-            self.page.retype("Edit5", ",")
-            self.wait_box("Tarvelo", "',' is not a valid floating point value.")
-            self.page.keys(Keys.ENTER)
-        finally:
-            self.driver.execute_cdp_cmd("Emulation.setLocaleOverride", {})
+        # Every engine starts in English (engines.py), whose separator is "."
+        # where the form starts with the comma.
+        self.assertEqual(self.browser.run("return new Intl.NumberFormat().format(1.5)"), "1.5")
+        self.browser.run("window.dispatchEvent(new Event('languagechange'))")
+        self.page.retype("Edit5", "2.2")
+        self.page.wait_results("279.9", "279.9")
+        self.page.retype("Edit5", ",")
+        self.wait_box("Tarvelo", "',' is not a valid floating point value.")
+        self.browser.press("Enter")
 
-    # Screen readers: Chromium's own accessibility tree.
+    # Screen readers. Chromium gives its own accessibility tree through its
+    # DevTools protocol; WebKit and Firefox give none to these drivers, so
+    # there the same facts are read from the ARIA that the engine maps.
 
-    def accessibility_tree(self):
-        self.driver.execute_cdp_cmd("Accessibility.enable", {})
-        return self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+    def accessible(self):
+        """The edits' names and descriptions, the live regions' politeness and
+        text, the results' texts and descriptions, the open alert dialogs'
+        names and descriptions."""
+        if not self.browser.can("cdp"):
+            return self.browser.run(READ_ARIA)
+        self.browser.cdp("Accessibility.enable")
+        nodes = self.browser.cdp("Accessibility.getFullAXTree")["nodes"]
+        by_id = {n["nodeId"]: n for n in nodes}
+        role = lambda n: value(n, "role")  # noqa: E731
 
-    @staticmethod
-    def value(node, key):
-        return node.get(key, {}).get("value", "")
+        def text_of(node):
+            """The text that a node shows: its static texts, in order."""
+            if role(node) == "StaticText":
+                return value(node, "name")
+            return "".join(text_of(by_id[c]) for c in node.get("childIds", []) if c in by_id)
+
+        def politeness(node):
+            return {p["name"]: p["value"].get("value")
+                    for p in node.get("properties", [])}.get("live", "")
+        return {"edits": [[value(n, "name"), value(n, "description")]
+                          for n in nodes if role(n) == "textbox"],
+                "live": [[politeness(n), text_of(n)] for n in nodes if role(n) == "status"],
+                "values": [[text_of(n), value(n, "description")] for n in nodes
+                           if value(n, "description").startswith("Küllők számolt hossza")],
+                "dialogs": [[value(n, "name"), value(n, "description")]
+                            for n in nodes if role(n) == "alertdialog"]}
 
     def test_edits_are_named_by_their_labels(self):
-        names = [(self.value(n, "name"), self.value(n, "description"))
-                 for n in self.accessibility_tree() if self.value(n, "role") == "textbox"]
-        self.assertEqual(names, [
-            ("Küllők száma (n)", "db"),
-            ("Felni belső (effektív) átmérője (ERD)", "mm"),
-            ("Karima középvonaltól mért távolsága (W), bal", "mm"),
-            ("Küllőlyuk-kör átmérője (d), bal", "mm"),
-            ("Küllőlyuk átmérője (S)", "mm"),
-            ("Keresztezés száma, bal", ""),
-            ("Nipple hossz, bal", "mm"),
-            ("Karima középvonaltól mért távolsága (W), jobb", "mm"),
-            ("Küllőlyuk-kör átmérője (d), jobb", "mm"),
-            ("Keresztezés száma, jobb", ""),
-            ("Nipple hossz, jobb", "mm"),
+        self.assertEqual(self.accessible()["edits"], [
+            ["Küllők száma (n)", "db"],
+            ["Felni belső (effektív) átmérője (ERD)", "mm"],
+            ["Karima középvonaltól mért távolsága (W), bal", "mm"],
+            ["Küllőlyuk-kör átmérője (d), bal", "mm"],
+            ["Küllőlyuk átmérője (S)", "mm"],
+            ["Keresztezés száma, bal", ""],
+            ["Nipple hossz, bal", "mm"],
+            ["Karima középvonaltól mért távolsága (W), jobb", "mm"],
+            ["Küllőlyuk-kör átmérője (d), jobb", "mm"],
+            ["Keresztezés száma, jobb", ""],
+            ["Nipple hossz, jobb", "mm"],
         ])
 
-    def text_of(self, node, by_id):
-        """The text that a node shows: its static texts, in order."""
-        if self.value(node, "role") == "StaticText":
-            return self.value(node, "name")
-        return "".join(self.text_of(by_id[c], by_id) for c in node.get("childIds", [])
-                       if c in by_id)
-
-    def announcement(self):
-        nodes = self.accessibility_tree()
-        regions = [n for n in nodes if self.value(n, "role") == "status"]
-        self.assertEqual(len(regions), 1, "one live region")
-        live = {p["name"]: p["value"].get("value") for p in regions[0].get("properties", [])}
-        self.assertEqual(live.get("live"), "polite")
-        return self.text_of(regions[0], {n["nodeId"]: n for n in nodes})
-
     def test_results_are_announced_once_they_change(self):
-        self.assertEqual(self.announcement(), "", "an announcement at start")
+        self.browser.run(WATCH_ANNOUNCEMENTS)
+        self.assertEqual(self.accessible()["live"], [["polite", ""]], "an announcement at start")
         self.page.retype("Edit3", "38")
         self.page.wait_results("280", "280")
         expected = "Küllők számolt hossza, bal: 280 mm; Küllők számolt hossza, jobb: 280 mm"
-        wait_for(lambda: self.announcement() == expected, "the announcement %r" % expected)
-        nodes = self.accessibility_tree()
-        by_id = {n["nodeId"]: n for n in nodes}
-        results = [(self.text_of(n, by_id), self.value(n, "description")) for n in nodes
-                   if self.value(n, "description").startswith("Küllők számolt hossza")]
-        self.assertEqual(results, [("280", "Küllők számolt hossza, bal: 280 mm"),
-                                   ("280", "Küllők számolt hossza, jobb: 280 mm")])
+        wait_for(lambda: self.accessible()["live"] == [["polite", expected]],
+                 "the announcement %r" % expected)
+        self.assertEqual(self.accessible()["values"],
+                         [["280", "Küllők számolt hossza, bal: 280 mm"],
+                          ["280", "Küllők számolt hossza, jobb: 280 mm"]])
+        # Each change once ("3", then "38"), and Tab, which changes no result,
+        # writes nothing: a live region written again is read again.
+        written = self.browser.run("return __announcements")
+        self.assertEqual(len(written), 2, written)
+        self.assertEqual(written[-1], expected)
+        self.tab_visits(3)
+        self.assertEqual(self.browser.run("return __announcements"), written)
 
     def test_error_box_is_an_alert_dialog(self):
         self.page.retype("Edit2", "x")
         self.wait_box("Tarvelo", "'x' is not a valid floating point value.")
-        dialogs = [(self.value(n, "name"), self.value(n, "description"))
-                   for n in self.accessibility_tree() if self.value(n, "role") == "alertdialog"]
-        self.assertEqual(dialogs, [("Tarvelo", "'x' is not a valid floating point value.")])
+        self.assertEqual(self.accessible()["dialogs"],
+                         [["Tarvelo", "'x' is not a valid floating point value."]])
         # A click on its text leaves the focus on OK, which Enter presses.
-        ActionChains(self.driver).click(
-            self.driver.find_element(By.ID, "message-text")).perform()
+        self.browser.click("#message-text")
         self.wait_box("Tarvelo", "'x' is not a valid floating point value.")
-        self.page.keys(Keys.ENTER)
+        self.browser.press("Enter")
         self.page.wait(lambda f: f["box"] is None, "the box to close")
 
     # Offline.
 
     def test_runs_from_disk_without_network(self):
-        self.driver.execute_cdp_cmd("Network.enable", {})
-        self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
-        try:
-            self.driver.get_log("performance")  # what came before
-            url = file_url(PAGE)
-            self.page.open(url)
-            self.page.retype("Edit3", "38")
-            self.page.wait_results("280", "280")
-            requests = [json.loads(entry["message"])["message"]["params"]["request"]["url"]
-                        for entry in self.driver.get_log("performance")
-                        if '"Network.requestWillBeSent"' in entry["message"]]
-            self.assertEqual([r for r in requests if not r.startswith("data:")], [url])
-        finally:
-            self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-                "offline": False, "latency": 0, "downloadThroughput": -1,
-                "uploadThroughput": -1})
-            self.driver.execute_cdp_cmd("Network.disable", {})
+        url = file_url(PAGE)
+        self.page.open(url)
+        self.page.retype("Edit3", "38")
+        self.page.wait_results("280", "280")
+        fetched = [r for r in self.browser.resources() if not r.startswith("data:")]
+        self.assertEqual(fetched, [url])
 
+
+def value(node, key):
+    return node.get(key, {}).get("value", "")
+
+
+# Each edit's outline and keyboard kind; null for the other controls.
+READ_OUTLINES = """
+return Array.from(document.querySelector('.form').children).map(e => {
+  if (e.tagName !== 'INPUT') return null;
+  const style = getComputedStyle(e);
+  return [style.outlineStyle, style.outlineWidth, e.inputMode];
+});
+"""
+# The style sheet's rules for forced colours, as the engine parsed them.
+FORCED_COLOURS_RULES = """
+return Array.from(document.styleSheets).flatMap(s => Array.from(s.cssRules))
+    .filter(r => r.conditionText && r.conditionText.includes('forced-colors'))
+    .map(r => r.cssText).join('\\n');
+"""
+
+# The facts of accessible() from the ARIA of the page's elements.
+READ_ARIA = """
+const attribute = (e, name) => e.getAttribute(name) || '';
+const named = (e, name) => {
+  const target = document.getElementById(attribute(e, name));
+  return target ? target.textContent : '';
+};
+const all = selector => Array.from(document.querySelectorAll(selector));
+return {
+  edits: all('.form input[type=text]').map(
+      e => [attribute(e, 'aria-label'), attribute(e, 'aria-description')]),
+  live: all('[role=status]').map(e => [attribute(e, 'aria-live'), e.textContent]),
+  values: all('.form [aria-description]')
+      .filter(e => e.getAttribute('aria-description').startsWith('Küllők számolt hossza'))
+      .map(e => [e.textContent, attribute(e, 'aria-description')]),
+  dialogs: all('[role=alertdialog]').filter(e => e.open).map(
+      e => [named(e, 'aria-labelledby'), named(e, 'aria-describedby')]),
+};
+"""
+
+# Each write into the live region, with the text it left.
+WATCH_ANNOUNCEMENTS = """
+window.__announcements = [];
+const region = document.querySelector('[role=status]');
+new MutationObserver(records => records.forEach(
+    () => __announcements.push(region.textContent))).observe(
+    region, {childList: true, characterData: true, subtree: true});
+"""
+
+
+engines.test_classes(PageTest, globals())
 
 if __name__ == "__main__":
     PAGE = sys.argv.pop(1)

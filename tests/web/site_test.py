@@ -1,30 +1,38 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Tarvelo developers
 # SPDX-License-Identifier: MIT
-"""The hostable site from a local web server in headless Chromium: it works
-offline after one visit, and a new version replaces the cached one:
-site_test.py SITE_FOLDER [unittest arguments]."""
+"""The hostable site from a local web server in each engine (engines.py): it
+works offline after one visit, and a new version replaces the cached one:
+site_test.py SITE_FOLDER [unittest arguments]; TARVELO_ENGINES picks the
+engines. The server is Python's, which sends Last-Modified and no
+Cache-Control, as many servers do."""
 import json
 import os
+import re
 import shutil
 import socket
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import urllib.request
 
-from browser import LOAD_ICON, Page, start_chromium, wait_for
+import engines
+from browser import DEADLINE, LOAD_ICON, Page, wait_for
 
 SITE = ""
-DEADLINE = 20
+PACKAGING = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging",
+                         "web")
+DAY = 24 * 3600
 
 # The pixels of an icon: its size, its middle, and points around it from
 # just outside the circle of 40 % radius out to the corners.
 READ_MASKABLE = """
-const done = arguments[arguments.length - 1];
+const source = arguments[0];
+return new Promise(done => {
 const image = new Image();
-image.onerror = () => done('no icon ' + arguments[0]);
+image.onerror = () => done('no icon ' + source);
 image.onload = () => {
   const w = image.naturalWidth, h = image.naturalHeight;
   const canvas = document.createElement('canvas');
@@ -42,7 +50,8 @@ image.onload = () => {
   outside.push(at(0, 0), at(w - 1, 0), at(0, h - 1), at(w - 1, h - 1));
   done({size: [w, h], middle: at(w / 2, h / 2), outside: outside});
 };
-image.src = arguments[0];
+image.src = source;
+});
 """
 
 
@@ -52,21 +61,30 @@ def free_port():
         return probe.getsockname()[1]
 
 
-class SiteTest(unittest.TestCase):
+class SiteTest:
+    engine = ""
+
     def setUp(self):
         self.folder = tempfile.mkdtemp()
         self.site = os.path.join(self.folder, "site")
         shutil.copytree(SITE, self.site)
+        # Files a day old: the HTTP cache takes them as fresh for a tenth of
+        # that (2.4 hours) by their Last-Modified.
+        for name in os.listdir(self.site):
+            os.utime(os.path.join(self.site, name), (time.time() - DAY, time.time() - DAY))
         self.port = free_port()
         self.server = None
         self.serve()
-        self.driver = start_chromium()
-        self.page = Page(self.driver)
+        self.browser = engines.start(self.engine)
+        self.page = Page(self.browser)
 
     def tearDown(self):
-        self.driver.quit()
-        self.stop_serving()
-        shutil.rmtree(self.folder)
+        try:
+            self.assertEqual(self.browser.console_errors(), [], "errors on the console")
+        finally:
+            self.browser.quit()
+            self.stop_serving()
+            shutil.rmtree(self.folder)
 
     def serve(self):
         self.server = subprocess.Popen(
@@ -91,48 +109,44 @@ class SiteTest(unittest.TestCase):
         return "http://127.0.0.1:%d/%s" % (self.port, path)
 
     def caches(self):
-        return self.driver.execute_async_script(
-            "const done = arguments[0]; caches.keys().then(done, e => done(String(e)))")
+        return self.browser.run("return caches.keys().catch(e => String(e))")
 
     def open_window(self, path=""):
         """The window's page at path, or from the folder's address, the start
         page, through its link."""
         if path:
             return self.page.open(self.url(path))
-        self.driver.get(self.url())
-        self.driver.find_element("css selector", "a[href='Tarvelo.html']").click()
+        self.browser.open(self.url())
+        self.browser.click("a[href='Tarvelo.html']")
         return self.page.wait(lambda f: Page.results(f) != ("0", "0"), "the window's results")
 
     def visit_until_cached(self):
         """The first visit, from the folder's address, until the service worker
         controls the page and has cached the version."""
         form = self.open_window()
-        self.assertTrue(self.driver.current_url.endswith("/Tarvelo.html"), self.driver.current_url)
-        wait_for(lambda: self.driver.execute_script(
-            "return !!navigator.serviceWorker.controller"), "the service worker in control")
+        address = self.browser.run("return location.href")
+        self.assertTrue(address.endswith("/Tarvelo.html"), address)
+        wait_for(lambda: self.browser.run("return !!navigator.serviceWorker.controller"),
+                 "the service worker in control")
         return form
 
     def test_works_offline_after_one_visit(self):
         form = self.visit_until_cached()
         self.assertEqual(Page.results(form), ("279,8", "279,8"))
         self.assertEqual(len(self.caches()), 1, self.caches())
-        manifest = self.driver.execute_script(
-            "return document.querySelector('link[rel=manifest]').href")
+        manifest = self.browser.run("return document.querySelector('link[rel=manifest]').href")
         self.assertEqual(manifest, self.url("manifest.webmanifest"))
+        # With the server gone, nothing answers but the worker.
         self.stop_serving()
-        self.driver.execute_cdp_cmd("Network.enable", {})
-        self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
         for path in ("", "Tarvelo.html?ignored=1"):
             with self.subTest(path or "the folder"):
                 self.open_window(path)
                 self.page.retype("Edit3", "38")
                 self.page.wait_results("280", "280")
-        self.assertEqual(self.page.console_errors(), [])
 
     def test_manifest_names_the_app_and_its_icons(self):
         self.page.open(self.url("Tarvelo.html"))
-        self.assertEqual(self.driver.execute_async_script(LOAD_ICON), [16, 16])
+        self.assertEqual(self.browser.run(LOAD_ICON), [16, 16])
         with urllib.request.urlopen(self.url("manifest.webmanifest"), timeout=DEADLINE) as answer:
             manifest = json.load(answer)
         self.assertEqual(manifest["id"], "/tarvelo")
@@ -140,7 +154,7 @@ class SiteTest(unittest.TestCase):
         self.assertEqual(len(maskable), 1, manifest["icons"])
         # A launcher may keep only the circle of 40 % radius around the middle:
         # the wheel lies inside it, the background reaches every edge.
-        samples = self.driver.execute_async_script(READ_MASKABLE, maskable[0]["src"])
+        samples = self.browser.run(READ_MASKABLE, maskable[0]["src"])
         self.assertEqual(samples["size"], [512, 512], samples)
         self.assertNotEqual(samples["middle"], samples["outside"][0], "no wheel in the middle")
         self.assertEqual(set(map(tuple, samples["outside"])), {(0x6f, 0x7f, 0x8f, 255)},
@@ -150,19 +164,36 @@ class SiteTest(unittest.TestCase):
     def test_new_version_replaces_the_cached_one(self):
         self.visit_until_cached()
         old = self.caches()
-        # A new version: other contents, so another name for its cache.
-        worker = os.path.join(self.site, "sw.js")
-        with open(worker, encoding="utf-8") as file:
+        self.assertEqual(len(old), 1, old)
+        version = re.fullmatch(r"tarvelo-(.+)-[0-9a-f]{16}", old[0]).group(1)
+        # A new page, and the worker made for it as the build makes it; the
+        # old page is still fresh in the HTTP cache.
+        page = os.path.join(self.site, "Tarvelo.html")
+        with open(page, encoding="utf-8") as file:
             text = file.read()
-        self.assertIn(old[0], text)
-        with open(worker, "w", encoding="utf-8") as out:
-            out.write(text.replace(old[0], old[0] + "-next"))
-        self.driver.execute_async_script(
-            "const done = arguments[0];"
-            "navigator.serviceWorker.getRegistration().then(r => r.update()).then(done, done)")
-        wait_for(lambda: self.caches() == [old[0] + "-next"],
-                 "the new version's cache alone, not %s" % old)
+        with open(page, "w", encoding="utf-8") as out:
+            out.write(text.replace("<!DOCTYPE html>", "<!DOCTYPE html><!-- the next version -->", 1))
+        subprocess.run([sys.executable, os.path.join(PACKAGING, "make_service_worker.py"),
+                        os.path.join(PACKAGING, "sw.js"), version, self.site], check=True)
+        self.browser.run("return navigator.serviceWorker.getRegistration()"
+                         ".then(r => r.update()).then(() => null, e => String(e))")
+        new = wait_for(lambda: (lambda names: names if names != old and len(names) == 1 else None)(
+            self.caches()), "the new version's cache alone, in place of %s" % old)
+        self.assertTrue(new[0].startswith("tarvelo-%s-" % version), new)
+        # What the worker serves from then on, the server gone.
+        self.stop_serving()
         self.page.open(self.url("Tarvelo.html"))
+        self.assertTrue(self.browser.run(NEXT_VERSION), "the old page is served")
+
+
+# Whether the document is the next version's page.
+NEXT_VERSION = """
+return Array.from(document.childNodes).some(
+    n => n.nodeType === Node.COMMENT_NODE && n.data.includes('the next version'));
+"""
+
+
+engines.test_classes(SiteTest, globals())
 
 
 if __name__ == "__main__":

@@ -2,24 +2,25 @@
 # SPDX-FileCopyrightText: 2026 The Tarvelo developers
 # SPDX-License-Identifier: MIT
 """A storm of random edits, pastes and check-box clicks on Tarvelo.html in
-headless Chromium, as real input events: after each, both results must be
-what the Linux tarvelo-calc computes for the texts that the inputs hold, and
-nothing may reach the console as an error.
+each engine (engines.py), as real input events: after each, both results
+must be what the Linux tarvelo-calc computes for the texts that the inputs
+hold, and nothing may reach the console as an error.
 storm_test.py TARVELO_HTML TARVELO_CALC [unittest arguments]
 The storm's seed is fixed (1) and printed; TARVELO_STORM_SEED sets another,
-TARVELO_STORM_STEPS the length (3000)."""
+TARVELO_STORM_STEPS the length (3000 in Chromium, 1000 in the others, which
+the whole suite's time allows); TARVELO_ENGINES picks the engines."""
 import os
 import random
 import re
 import subprocess
 import sys
 import unittest
-import urllib.parse
 
-from browser import INDEX, MEMBER_EDITS, Page, start_chromium, wait_for
+import engines
+from browser import INDEX, LAYOUT, MEMBER_EDITS, Page, file_url, wait_for
 
 PAGE = CALC = ""
-STEPS = int(os.environ.get("TARVELO_STORM_STEPS", "3000"))
+STEPS = {"chromium": 3000, "webkit": 1000, "firefox": 1000}
 
 INTEGER_EDITS = {"Edit6", "Edit13", "Edit7", "Edit14"}
 # Texts that a storm pastes: every one converts, and none makes the
@@ -48,80 +49,70 @@ return {idle: idle, texts: arguments[0].map(i => c[i].value),
 """
 
 
-class StormTest(unittest.TestCase):
+class StormTest:
+    engine = ""
+
     def setUp(self):
-        self.driver = start_chromium()
-        self.page = Page(self.driver)
-        url = "file://" + urllib.parse.quote(os.path.abspath(PAGE))
-        self.page.open(url)
+        self.browser = engines.start(self.engine)
+        self.page = Page(self.browser)
+        self.page.open(file_url(PAGE))
         self.edit_indices = [INDEX[name] for name in MEMBER_EDITS]
 
     def tearDown(self):
-        self.driver.quit()
-
-    def cdp(self, command, **parameters):
-        self.driver.execute_cdp_cmd(command, parameters)
+        self.browser.quit()
 
     def state(self):
-        return wait_for(lambda: (lambda s: s if s["idle"] else None)(self.driver.execute_script(
+        return wait_for(lambda: (lambda s: s if s["idle"] else None)(self.browser.run(
             READ_STATE, self.edit_indices, INDEX["Panel19"], INDEX["Panel20"])),
             "the program to take the next event")
 
-    def press(self, key, code, text="", modifiers=0, key_code=0):
-        for kind in ("keyDown", "keyUp"):
-            self.cdp("Input.dispatchKeyEvent", type=kind if text or kind == "keyUp" else "rawKeyDown",
-                     key=key, code=code, text=text if kind == "keyDown" else "",
-                     modifiers=modifiers, windowsVirtualKeyCode=key_code)
-
-    def click(self, index, fraction):
-        """A left click at the given fraction of the control's width."""
-        x, y = self.driver.execute_script(
-            "const r = document.querySelector('.form').children[arguments[0]]"
-            ".getBoundingClientRect(); return [r.left + 3 + (r.width - 6) * arguments[1],"
-            " r.top + r.height / 2]", index, fraction)
-        for kind in ("mousePressed", "mouseReleased"):
-            self.cdp("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
+    def click(self, name, fraction):
+        """A left click at the given fraction of the control's width, 3 pixels
+        in from each side."""
+        width = LAYOUT[INDEX[name]][2][2]
+        self.browser.click(Page.selector(name), x=(3 + (width - 6) * fraction) / width)
 
     def act(self, rng, state):
         """One random action on an enabled control; returns what it did."""
         enabled = [name for name, on in zip(MEMBER_EDITS, state["enabled"]) if on]
         choice = rng.random()
         if choice < 0.08:
-            self.click(INDEX["CheckBox1"], 0.1)
+            self.click("CheckBox1", 0.1)
             return "click CheckBox1"
         name = rng.choice(enabled)
         text = state["texts"][MEMBER_EDITS.index(name)]
         kind = "integer" if name in INTEGER_EDITS else "real"
-        self.click(INDEX[name], rng.random())
+        self.click(name, rng.random())
         if name == "Edit1" or choice < 0.3 or not PLAIN[kind].fullmatch(text):
             paste = rng.choice(SPOKE_COUNTS if name == "Edit1" else
                                INTEGERS if name in INTEGER_EDITS else REALS)
-            self.press("a", "KeyA", modifiers=2, key_code=65)  # Ctrl+A
-            self.cdp("Input.insertText", text=paste)
+            self.browser.press("Control+a")
+            self.browser.insert_text(paste)
             return "paste %r into %s" % (paste, name)
         if choice < 0.55 or len(text) >= LONGEST:
-            self.press("Backspace", "Backspace", key_code=8)
+            self.browser.press("Backspace")
             return "backspace in %s" % name
         if kind == "real" and "," not in text and choice < 0.6:
-            self.press(",", "Comma", text=",", key_code=188)
+            self.browser.type(",")
             return "type , into %s" % name
         digit = str(rng.randrange(10))
-        self.press(digit, "Digit" + digit, text=digit, key_code=48 + int(digit))
+        self.browser.type(digit)
         return "type %s into %s" % (digit, name)
 
     def test_storm_against_tarvelo_calc(self):
         seed = int(os.environ.get("TARVELO_STORM_SEED", "1"))
-        print("storm seed %d (TARVELO_STORM_SEED=%d), %d steps" % (seed, seed, STEPS),
-              file=sys.stderr)
+        length = int(os.environ.get("TARVELO_STORM_STEPS", STEPS[self.engine]))
+        print("storm in %s, seed %d (TARVELO_STORM_SEED=%d), %d steps"
+              % (self.engine, seed, seed, length), file=sys.stderr)
         rng = random.Random(seed)
         state = self.state()
         accepted = list(state["texts"])  # the last text of each edit that was not empty
         steps = []
-        for step in range(STEPS):
+        for step in range(length):
             action = self.act(rng, state)
             state = self.state()
             self.assertFalse(state["box"], "step %d (%s, seed %d): an error box %r, texts %s"
-                             % (step, action, seed, self.driver.execute_script(
+                             % (step, action, seed, self.browser.run(
                                  "return document.getElementById('message-text').textContent"),
                                 state["texts"]))
             accepted = [new or old for new, old in zip(state["texts"], accepted)]
@@ -134,7 +125,10 @@ class StormTest(unittest.TestCase):
         for step, ((action, texts, line, shown), expected) in enumerate(zip(steps, computed)):
             self.assertEqual(shown, expected, "step %d (%s, seed %d): texts %s, wheel %s"
                              % (step, action, seed, texts, line))
-        self.assertEqual(self.page.console_errors(), [], "errors on the console")
+        self.assertEqual(self.browser.console_errors(), [], "errors on the console")
+
+
+engines.test_classes(StormTest, globals())
 
 
 if __name__ == "__main__":

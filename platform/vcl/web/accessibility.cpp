@@ -14,8 +14,7 @@ namespace {
 
 // clang-format off
 EM_JS(void, SetAccessibleTexts, (int id, const char* name, const char* description), {
-    var element = TarveloPage.element(id);
-    var input = element.tagName === "LABEL" ? element.firstChild : element;
+    var input = TarveloPage.input(id);
     var text = UTF8ToString(description);
     if (name) input.setAttribute("aria-label", UTF8ToString(name));
     if (text) input.setAttribute("aria-description", text); else input.removeAttribute("aria-description");

@@ -19,7 +19,11 @@
 namespace {
 
 // clang-format off
-EM_JS(void, StartPage, (), { TarveloPage.start(); });
+// The event kinds' numbers are the enum's below, given to the page here.
+EM_JS(void, StartPage, (int textChanged, int clicked, int tab, int settingsChanged), {
+    TarveloPage.start({TEXT_CHANGED: textChanged, CLICKED: clicked, TAB: tab,
+                       SETTINGS_CHANGED: settingsChanged});
+});
 // The page's file name stands for the executable's; a path that does not
 // decode is taken as it is.
 EM_JS(char*, PagePath, (), {
@@ -56,8 +60,8 @@ EM_ASYNC_JS(void, ShowPageMessageBox, (const char* text, const char* caption, in
 });
 // clang-format on
 
-// The event kinds of page.js.
-enum EventKind { kTextChanged = 1, kClicked = 2, kTab = 3, kSettingsChanged = 4 };
+// The kinds of the page's events, which StartPage tells the page; 0 is none.
+enum EventKind { kTextChanged = 1, kClicked, kTab, kSettingsChanged };
 
 void Dispatch(int kind, TControl* control, int detail) {
     switch (kind) {
@@ -88,7 +92,7 @@ class TNativeApplication {};
 
 TApplication::TApplication(const char*) : TComponent(nullptr) {
     native_ = std::make_unique<TNativeApplication>();
-    StartPage();
+    StartPage(kTextChanged, kClicked, kTab, kSettingsChanged);
     title_ = TitleFromExecutablePath(TakeText(PagePath()));
     DecimalSeparator = static_cast<char>(BrowserDecimalSeparator());
     ShowMessageBox = [](const std::string& text, const std::string& caption, int flags) {

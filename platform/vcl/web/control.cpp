@@ -26,13 +26,12 @@ EM_JS(void, PlaceElement, (int id, int left, int top, int width, int height), {
 });
 // An edit's or a check box's input is disabled; another element is marked.
 EM_JS(int, ElementEnabled, (int id), {
-    var element = TarveloPage.element(id);
-    var input = element.tagName === "LABEL" ? element.firstChild : element;
-    return "disabled" in input ? !input.disabled : !element.classList.contains("disabled");
+    var input = TarveloPage.input(id);
+    return "disabled" in input ? !input.disabled : !TarveloPage.element(id).classList.contains("disabled");
 });
 EM_JS(void, EnableElement, (int id, int enabled), {
     var element = TarveloPage.element(id);
-    var input = element.tagName === "LABEL" ? element.firstChild : element;
+    var input = TarveloPage.input(id);
     if ("disabled" in input) input.disabled = !enabled;
     element.classList.toggle("disabled", !enabled);
 });

@@ -8,12 +8,9 @@ var TarveloPage = {
   elements: new Map(),
   queue: [],
   wake: null,
-
-  // Event kinds, as the back end's event loop reads them.
-  TEXT_CHANGED: 1,
-  CLICKED: 2,
-  TAB: 3,
-  SETTINGS_CHANGED: 4,
+  // The event kinds' numbers, which the back end's event loop gives at start:
+  // {TEXT_CHANGED, CLICKED, TAB, SETTINGS_CHANGED}.
+  kinds: null,
 
   post: function (kind, id, detail) {
     TarveloPage.queue.push([kind, id, detail || 0]);
@@ -30,6 +27,13 @@ var TarveloPage = {
 
   element: function (id) { return TarveloPage.elements.get(id); },
 
+  // What takes the input of a control: a check box's <input> inside its
+  // <label>, else the control's element itself.
+  input: function (id) {
+    var element = TarveloPage.element(id);
+    return element.tagName === 'LABEL' ? element.firstChild : element;
+  },
+
   create: function (id, kind, parentId) {
     var element;
     if (kind === 'edit') {
@@ -40,14 +44,17 @@ var TarveloPage = {
       element.spellcheck = false;
       element.setAttribute('autocapitalize', 'off');
       element.setAttribute('autocorrect', 'off');
+      // A phone's keyboard of digits and the separator of its language, which
+      // the page follows; hexadecimal and exponents need the full one.
+      element.inputMode = 'decimal';
       element.addEventListener('input', function () {
-        TarveloPage.post(TarveloPage.TEXT_CHANGED, id);
+        TarveloPage.post(TarveloPage.kinds.TEXT_CHANGED, id);
       });
     } else if (kind === 'check') {
       element = document.createElement('label');
       var box = document.createElement('input');
       box.type = 'checkbox';
-      box.addEventListener('change', function () { TarveloPage.post(TarveloPage.CLICKED, id); });
+      box.addEventListener('change', function () { TarveloPage.post(TarveloPage.kinds.CLICKED, id); });
       element.appendChild(box);
       element.appendChild(document.createElement('span'));
     } else {
@@ -77,8 +84,7 @@ var TarveloPage = {
 
   // The focus as the Tab key gives it: an edit's whole text selected.
   focus: function (id) {
-    var element = TarveloPage.element(id);
-    var target = element.tagName === 'LABEL' ? element.firstChild : element;
+    var target = TarveloPage.input(id);
     target.focus();
     if (target.type === 'text') target.select();
   },
@@ -109,26 +115,31 @@ var TarveloPage = {
     });
   },
 
-  // Once, when the application object starts: the keyboard's and the mouse's
-  // way to the controls, and the browser's notice of a new language.
-  start: function () {
+  // Once, when the application object starts, with the event kinds' numbers:
+  // the keyboard's and the mouse's way to the controls, and the browser's
+  // notice of a new language.
+  start: function (kinds) {
+    TarveloPage.kinds = kinds;
     var box = document.getElementById('message-box');
     // Tab and Shift+Tab go round the form's tab order, from wherever the focus
     // is, never out of the page. A press on anything but an edit, the check
     // box or the box's button leaves the focus where it is, as a click on a
     // label or beside the window does on a desktop.
+    // WebKitGTK gives Shift+Tab the key "Unidentified" and the code "Tab"
+    // (page_test's tab order, in WebKit).
     document.addEventListener('keydown', function (event) {
-      if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
+      var tab = event.key === 'Tab' || event.code === 'Tab';
+      if (!tab || event.altKey || event.ctrlKey || event.metaKey) return;
       event.preventDefault();
       if (box.open) return;
-      TarveloPage.post(TarveloPage.TAB, TarveloPage.controlOf(document.activeElement),
+      TarveloPage.post(TarveloPage.kinds.TAB, TarveloPage.controlOf(document.activeElement),
                        event.shiftKey ? 0 : 1);
     });
     document.addEventListener('mousedown', function (event) {
       if (!event.target.closest('input:enabled, label, button')) event.preventDefault();
     });
     window.addEventListener('languagechange', function () {
-      TarveloPage.post(TarveloPage.SETTINGS_CHANGED, 0);
+      TarveloPage.post(TarveloPage.kinds.SETTINGS_CHANGED, 0);
     });
   },
 
