@@ -7,10 +7,9 @@ import os
 import subprocess
 import sys
 
-from selenium.webdriver.common.keys import Keys
-
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web"))
-from browser import DEADLINE, wait_for  # noqa: E402,F401
+from browser import DEADLINE  # noqa: E402
+from engines import wait_for  # noqa: E402
 
 # The fields in the page's order: key (tarvelo-calc's option without its
 # dashes), starting text, the left partner of a right-side field.
@@ -59,20 +58,36 @@ return {
 """
 
 
-class Sheet:
-    """One build sheet in a browser."""
+# Keeps what the page hands over to be downloaded, instead of saving it:
+# each file's name, type and text, in window.downloads.
+KEEP_DOWNLOADS = """
+window.downloads = [];
+const made = new Map();
+const create = URL.createObjectURL;
+URL.createObjectURL = (blob) => { const url = create(blob); made.set(url, blob); return url; };
+HTMLAnchorElement.prototype.click = function () {
+  const blob = made.get(this.href);
+  blob.text().then((text) => downloads.push({name: this.download, type: blob.type, text: text}));
+};
+"""
 
-    def __init__(self, driver):
-        self.driver = driver
+
+class Sheet:
+    """One build sheet in a browser (an engines.Browser)."""
+
+    def __init__(self, browser):
+        self.browser = browser
 
     def open(self, url):
         # A new document even when only the fragment differs.
-        self.driver.get("about:blank")
-        self.driver.get(url)
-        return self.wait(lambda s: True, "the sheet ready")
+        self.browser.open("about:blank")
+        self.browser.open(url)
+        sheet = self.wait(lambda s: True, "the sheet ready")
+        self.browser.run(KEEP_DOWNLOADS)
+        return sheet
 
     def read(self):
-        return self.driver.execute_script(READ_SHEET)
+        return self.browser.run(READ_SHEET)
 
     def wait(self, condition, what, deadline=DEADLINE):
         def holds():
@@ -92,25 +107,39 @@ class Sheet:
             [[c["text"] for c in row] for row in sheet["cells"]], sheet["warnings"],
             sheet["wheelError"])
 
-    def input(self, key):
-        return self.driver.find_element("id", "field-" + key)
+    def click(self, selector):
+        """A real click on the element, scrolled into view first."""
+        self.browser.run("document.querySelector(arguments[0]).scrollIntoView({block: 'center'})",
+                         selector)
+        self.browser.click(selector)
+
+    def select(self, key):
+        self.click("#field-" + key)
+        self.wait(lambda s: self.browser.run(
+            "return document.activeElement.id") == "field-" + key, "the focus in " + key)
+        self.browser.press("Control+a")
 
     def type(self, key, text):
         """Selects the field's text and types text over it key by key (an
         empty text deletes it)."""
-        field = self.input(key)
-        field.click()
-        field.send_keys(Keys.CONTROL, "a")
-        field.send_keys(*(list(text) if text else [Keys.BACKSPACE]))
+        self.select(key)
+        if text:
+            self.browser.type(text)
+        else:
+            self.browser.press("Backspace")
         return self.wait(lambda s: values(s)[key] == text, "%s to read %r" % (key, text))
 
     def paste(self, key, text):
         """Replaces the field's text at once, as a paste does."""
-        field = self.input(key)
-        field.click()
-        field.send_keys(Keys.CONTROL, "a")
-        self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
+        self.select(key)
+        self.browser.insert_text(text)
         return self.wait(lambda s: values(s)[key] == text, "%s to read a pasted text" % key)
+
+    def download(self, button):
+        """What the button hands over to be saved: name, type and text."""
+        self.click("#" + button)
+        return wait_for(lambda: self.browser.run("return downloads.pop()"),
+                        "the download of " + button)
 
     def fill(self, texts, longest_typed=40):
         """Types each text that differs from the field's; texts longer than
@@ -123,7 +152,7 @@ class Sheet:
         return sheet
 
     def console_errors(self):
-        return [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
+        return self.browser.console_errors()
 
 
 def values(sheet):

@@ -7,6 +7,8 @@ the downloads, the share link and hostile links, the layout on a phone and a
 wide screen, the print at A4 and Letter, no request leaving the page, and the
 site's start page and sheet offline after one visit.
 sheet_test.py SHEET_HTML SITE_FOLDER TARVELO_CALC [unittest arguments]
+in each engine of engines.py (TARVELO_ENGINES chooses); the print's page
+count, the print style and the network switched off are Chromium's alone.
 TARVELO_SHEET_SEED sets the seed of the random wheels (printed)."""
 import base64
 import json
@@ -21,11 +23,11 @@ import tempfile
 import unittest
 import urllib.parse
 
-from sheet_page import (DEADLINE, KEYS, PARTNER, QUANTITIES, START, WHEEL_KEYS, Sheet,
-                        calc_arguments, calc_json, field, run_calc, side_cells, values, wait_for)
+from sheet_page import (DEADLINE, KEYS, QUANTITIES, START, WHEEL_KEYS, Sheet, calc_arguments,
+                        calc_json, field, run_calc, side_cells, values, wait_for)
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web"))
-from browser import emulate_viewport, start_chromium  # noqa: E402
+import engines  # noqa: E402
 from site_test import free_port  # noqa: E402
 
 SHEET = os.path.abspath(sys.argv.pop(1)) if __name__ == "__main__" else None
@@ -76,19 +78,18 @@ def seeded_wheels(count):
     return wheels
 
 
-class SheetTestCase(unittest.TestCase):
+class SheetTestCase:
+    engine = ""
+
     @classmethod
     def setUpClass(cls):
-        cls.downloads = tempfile.mkdtemp()
-        cls.driver = start_chromium()
-        cls.driver.execute_cdp_cmd("Page.setDownloadBehavior",
-                                   {"behavior": "allow", "downloadPath": cls.downloads})
-        cls.sheet = Sheet(cls.driver)
+        cls.browser = engines.start(cls.engine)
+        cls.sheet = Sheet(cls.browser)
         cls.url = pathlib.Path(SHEET).as_uri()
 
     @classmethod
     def tearDownClass(cls):
-        cls.driver.quit()
+        cls.browser.quit()
 
     def setUp(self):
         self.sheet.open(self.url)
@@ -96,13 +97,14 @@ class SheetTestCase(unittest.TestCase):
     def tearDown(self):
         self.assertEqual(self.sheet.console_errors(), [])
 
-    def download(self, button, name):
-        path = os.path.join(self.downloads, name)
-        if os.path.exists(path):
-            os.remove(path)
-        self.driver.find_element("id", button).click()
-        wait_for(lambda: os.path.exists(path), "the download %s" % name)
-        return pathlib.Path(path).read_bytes()
+    def needs_cdp(self):
+        if not self.browser.can("cdp"):
+            self.skipTest("Chromium's DevTools protocol alone gives this")
+
+    def download(self, button, name, kind):
+        kept = self.sheet.download(button)
+        self.assertEqual((kept["name"], kept["type"]), (name, kind))
+        return kept["text"].encode()
 
     def assert_matches_calc(self, sheet, texts):
         """Every length to the bit and every quantity the same number as
@@ -127,6 +129,10 @@ NUMBER = re.compile(rb"-?\d+(?:\.\d+)?(?:e[-+]?\d+)?")
 
 
 class ResultsTest(SheetTestCase):
+    # The numbers are the module's, the same in every engine: the whole
+    # corpus in one, a few seeded wheels in the others, where typing costs.
+    SEEDED = {"chromium": 14}
+
     def assert_same_drawing(self, got, expected):
         """The same bytes but for the last digit or two of a coordinate: the
         drawing's sines and cosines come from the C library, whose last bit
@@ -137,7 +143,7 @@ class ResultsTest(SheetTestCase):
                 self.assertAlmostEqual(float(a), float(b), delta=1e-13 * max(1, abs(float(b))))
 
     def test_corpus_typed_key_by_key_gives_tarvelo_calcs_numbers_and_bytes(self):
-        wheels = corpus_wheels() + seeded_wheels(14)
+        wheels = corpus_wheels() + seeded_wheels(self.SEEDED.get(self.engine, 3))
         print("seed %d (TARVELO_SHEET_SEED): %d wheels" % (SEED, len(wheels)), file=sys.stderr)
         for texts in wheels:
             with self.subTest(calc_arguments(texts)):
@@ -149,17 +155,19 @@ class ResultsTest(SheetTestCase):
                                     (error, said, sheet["wheelError"]))
                     continue
                 self.assert_matches_calc(sheet, texts)
-                self.assertEqual(self.download("download-json", "tarvelo-wheel.json"), json_bytes)
+                self.assertEqual(self.download("download-json", "tarvelo-wheel.json",
+                                               "application/json"), json_bytes)
                 with tempfile.TemporaryDirectory() as folder:
                     svg = os.path.join(folder, "wheel.svg")
                     run_calc(CALC, texts, "--svg", svg)
-                    self.assert_same_drawing(self.download("download-svg", "tarvelo-wheel.svg"),
+                    self.assert_same_drawing(self.download("download-svg", "tarvelo-wheel.svg",
+                                                           "image/svg+xml"),
                                              pathlib.Path(svg).read_bytes())
 
     def test_results_table_has_row_and_column_headers_and_labelled_fields(self):
         sheet = self.sheet.read()
         self.assertEqual(set(sheet["rowHeaders"]), {"TH row"})
-        headers = self.driver.execute_script(
+        headers = self.browser.run(
             "return Array.from(document.querySelectorAll('thead th'))"
             ".map((th) => th.textContent + ' ' + th.getAttribute('scope'))")
         self.assertEqual(headers, ["Left col", "Right col"])
@@ -191,7 +199,7 @@ class ResultsTest(SheetTestCase):
         sheet = self.sheet.fill({"flange-left": "30"})
         self.assertEqual(side_cells(sheet, "length", "right")["text"],
                          side_cells(sheet, "length", "left")["text"])
-        placeholder = self.sheet.input("flange-right").get_attribute("placeholder")
+        placeholder = self.browser.run("return document.getElementById('field-flange-right').placeholder")
         self.assertIn("30", placeholder)
         sheet = self.sheet.type("flange-right", "20")
         self.assert_matches_calc(sheet, {"flange-left": "30", "flange-right": "20"})
@@ -258,11 +266,11 @@ class InvalidTextTest(SheetTestCase):
 
 class AnnouncementTest(SheetTestCase):
     def test_results_and_warnings_announced_once_per_change(self):
-        self.driver.execute_script("""
+        self.browser.run("""
             window.heard = [];
             new MutationObserver(() => heard.push(document.getElementById('announcement').textContent))
               .observe(document.getElementById('announcement'), {childList: true, characterData: true, subtree: true});""")
-        live = self.driver.execute_script(
+        live = self.browser.run(
             "const a = document.getElementById('announcement');"
             "return [a.getAttribute('aria-live'), a.getAttribute('role')]")
         self.assertEqual(live, ["polite", "status"])
@@ -270,7 +278,7 @@ class AnnouncementTest(SheetTestCase):
         # that is shown without a tension, and says nothing.
         self.sheet.type("spokes", "33")
         self.sheet.type("modulus", "200")
-        heard = self.driver.execute_script("return heard")
+        heard = self.browser.run("return heard")
         self.assertEqual(len(heard), 2, heard)
         # Each the new wheel's, the lengths as tarvelo-calc gives them.
         for spokes, text in zip(("3", "33"), heard):
@@ -315,7 +323,7 @@ class ShareTest(SheetTestCase):
         for text in ("1&erd=2", "a=b", "%41", "#x", "  5 ", "3+4", "é€😀", "<b>1</b>"):
             with self.subTest(text):
                 self.sheet.open(self.url)
-                sheet = self.sheet.type("erd", text) if len(text) < 12 else None
+                self.sheet.paste("erd", text)
                 sheet = self.sheet.open(self.url + self.sheet.read()["hash"])
                 self.assertEqual(values(sheet)["erd"], text)
                 self.assertTrue(field(sheet, "erd")["invalid"] or text == "  5 ")
@@ -342,7 +350,7 @@ class ShareTest(SheetTestCase):
                     self.assertIn(message, sheet["linkMessage"])
                 else:
                     self.assertIsNone(sheet["linkMessage"])
-                self.assertFalse(self.driver.execute_script(
+                self.assertFalse(self.browser.run(
                     "return !!window.ran || document.querySelectorAll('img, script:not(:first-of-type), "
                     "#fields svg, #results svg').length > 0"))
                 # Nothing lost: the address stays as it came until the user types.
@@ -356,42 +364,45 @@ class ShareTest(SheetTestCase):
                 self.assertIn("1<b>", field(sheet, key)["error"] if key in WHEEL_KEYS else "1<b>")
 
     def test_a_10_mb_fragment_is_refused_and_nothing_runs(self):
-        self.driver.execute_script(
+        self.browser.run(
             "location.hash = 'erd=' + '9'.repeat(10 * 1024 * 1024) + '&spokes=<img src=x onerror=window.ran=1>'")
         sheet = self.sheet.wait(lambda s: s["linkMessage"], "the message on the link")
         self.assertIn("more than 4 KB", sheet["linkMessage"])
         self.assertEqual(values(sheet), START)
-        self.assertFalse(self.driver.execute_script("return !!window.ran"))
+        self.assertFalse(self.browser.run("return !!window.ran"))
         self.assertEqual(side_cells(sheet, "length", "left")["text"], "279,8")
 
     def test_a_new_fragment_in_an_open_sheet_is_read(self):
-        self.driver.execute_script("location.hash = 'erd=603&spokes=32'")
+        self.browser.run("location.hash = 'erd=603&spokes=32'")
         sheet = self.sheet.wait(lambda s: values(s)["erd"] == "603", "the new link read")
         self.assert_matches_calc(sheet, {"erd": "603", "spokes": "32"})
 
     def test_copy_link_says_what_happened(self):
         self.sheet.type("erd", "603")
-        self.driver.find_element("id", "copy-link").click()
+        self.sheet.click("#copy-link")
         sheet = self.sheet.wait(lambda s: s["actionMessage"], "a word on the copy")
         self.assertIn("link", sheet["actionMessage"])
 
 
 class LayoutTest(SheetTestCase):
     def tearDown(self):
-        emulate_viewport(self.driver, None, None)
+        self.browser.set_viewport(1000, 800)
         super().tearDown()
 
     def test_phone_without_sideways_scrolling(self):
-        emulate_viewport(self.driver, 360, 740, 3, True)
+        if self.browser.set_viewport(360, 740)[0] != 360:
+            self.skipTest("%s's window is wider than a phone" % self.engine)
         self.sheet.fill({"erd": "1" * 60, "tension": "120kgf"})  # a long, invalid text
-        # A phone's viewport widens to what overflows: both must stay 360.
-        widths = self.driver.execute_script(
-            "return [document.documentElement.scrollWidth, window.innerWidth]")
-        self.assertEqual(widths, [360, 360])
+        # The page no wider than the viewport (without its scroll bar), and
+        # the viewport still a phone's.
+        widths = self.browser.run("const e = document.documentElement;"
+                                  "return [e.scrollWidth, e.clientWidth, innerWidth]")
+        self.assertEqual(widths[0], widths[1], widths)
+        self.assertEqual(widths[2], 360)
 
     def test_wide_screen_puts_the_drawing_beside_the_table(self):
-        emulate_viewport(self.driver, 1600, 1000)
-        boxes = self.driver.execute_script(
+        self.browser.set_viewport(1600, 1000)
+        boxes = self.browser.run(
             "return ['result-table', 'drawing'].map((id) => "
             "document.getElementById(id).getBoundingClientRect().toJSON())")
         table, drawing = boxes
@@ -407,7 +418,7 @@ class LayoutTest(SheetTestCase):
         for words in ("32 spokes", "16 on each flange", "left spoke (solid line) crosses 2",
                       "right spoke (dashed line) 2"):
             self.assertIn(words, sheet["drawingText"])
-        dashes = self.driver.execute_script(
+        dashes = self.browser.run(
             "return ['left', 'right'].map((side) => getComputedStyle("
             "document.querySelector('#drawing line.spoke.' + side)).strokeDasharray)")
         self.assertEqual(dashes[0], "none")
@@ -420,20 +431,22 @@ class PrintTest(SheetTestCase):
                    "flange-right": "0", "tension": "1" * 90, "gauge": "x" * 90}]
 
     def test_one_page_at_a4_and_letter(self):
+        self.needs_cdp()
         for texts in self.WHEELS:
             self.sheet.open(self.url)
             self.sheet.fill(texts, longest_typed=10)
             for paper, width, height in (("A4", 8.27, 11.69), ("Letter", 8.5, 11)):
                 with self.subTest(paper=paper, texts=texts):
-                    pdf = base64.b64decode(self.driver.execute_cdp_cmd("Page.printToPDF", {
-                        "paperWidth": width, "paperHeight": height})["data"])
+                    pdf = base64.b64decode(self.browser.cdp(
+                        "Page.printToPDF", paperWidth=width, paperHeight=height)["data"])
                     pages = len(re.findall(rb"/Type\s*/Page\b(?!s)", pdf))
                     self.assertEqual(pages, 1)
 
     def test_print_shows_no_buttons_and_black_on_white(self):
-        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+        self.needs_cdp()
+        self.browser.cdp("Emulation.setEmulatedMedia", media="print")
         try:
-            shown = self.driver.execute_script("""
+            shown = self.browser.run("""
                 const visible = (e) => e.getClientRects().length > 0;
                 return {buttons: Array.from(document.querySelectorAll('button')).filter(visible).length,
                         colours: Array.from(new Set(Array.from(document.querySelectorAll(
@@ -442,7 +455,7 @@ class PrintTest(SheetTestCase):
                           '#drawing line, #drawing circle')).map((e) => getComputedStyle(e).stroke))),
                         drawing: visible(document.querySelector('#drawing svg'))};""")
         finally:
-            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+            self.browser.cdp("Emulation.setEmulatedMedia", media="")
         self.assertEqual(shown["buttons"], 0)
         self.assertTrue(shown["drawing"])
         self.assertEqual(shown["colours"], ["rgb(0, 0, 0)"])
@@ -451,24 +464,23 @@ class PrintTest(SheetTestCase):
 
 class OfflineTest(SheetTestCase):
     def test_from_disk_no_request_leaves_the_page(self):
-        self.driver.execute_cdp_cmd("Network.enable", {})
-        self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        offline = self.browser.can("cdp")
+        if offline:  # and with the network switched off where the engine can
+            self.browser.cdp("Network.enable")
+            self.browser.cdp("Network.emulateNetworkConditions", offline=True, latency=0,
+                             downloadThroughput=-1, uploadThroughput=-1)
         try:
-            self.driver.get_log("performance")
             self.sheet.open(self.url + "#erd=603")
             self.sheet.fill({"erd": "603", "tension": "120kgf", "spokes": "32"})
-            self.download("download-svg", "tarvelo-wheel.svg")
-            requests = [json.loads(e["message"])["message"]["params"]["request"]["url"]
-                        for e in self.driver.get_log("performance")
-                        if '"Network.requestWillBeSent"' in e["message"]]
-            outside = [r for r in requests if not r.startswith(("data:", "blob:"))
-                       and r.split("#")[0] != self.url]
+            self.sheet.download("download-svg")
+            outside = [r for r in self.browser.resources()
+                       if not r.startswith(("data:", "blob:")) and r.split("#")[0] != self.url]
             self.assertEqual(outside, [])
         finally:
-            self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-                "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
-            self.driver.execute_cdp_cmd("Network.disable", {})
+            if offline:
+                self.browser.cdp("Network.emulateNetworkConditions", offline=False, latency=0,
+                                 downloadThroughput=-1, uploadThroughput=-1)
+                self.browser.cdp("Network.disable")
 
 
 class SiteTest(SheetTestCase):
@@ -491,34 +503,34 @@ class SiteTest(SheetTestCase):
         if self.server.poll() is None:
             self.server.terminate()
             self.server.wait(timeout=DEADLINE)
-        self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-            "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
-        self.driver.execute_cdp_cmd("Network.disable", {})
         super().tearDown()
 
     def test_start_page_offers_both_and_the_sheet_works_offline_after_one_visit(self):
-        self.driver.get(self.base)
-        links = self.driver.execute_script(
+        self.browser.open(self.base)
+        links = self.browser.run(
             "return Array.from(document.querySelectorAll('a')).map((a) => a.getAttribute('href'))")
         self.assertEqual(links, ["Tarvelo.html", "sheet.html"])
-        self.driver.find_element("css selector", "a[href='sheet.html']").click()
+        self.browser.click("a[href='sheet.html']")
         self.sheet.wait(lambda s: True, "the sheet from the start page")
-        wait_for(lambda: self.driver.execute_script(
-            "return !!navigator.serviceWorker.controller"), "the service worker in control")
+        wait_for(lambda: self.browser.run("return !!navigator.serviceWorker.controller"),
+                 "the service worker in control")
         manifest = json.loads(pathlib.Path(SITE, "manifest.webmanifest").read_text())
         self.assertEqual(manifest["start_url"], "Tarvelo.html")
         self.assertEqual([s["url"] for s in manifest["shortcuts"]], ["sheet.html"])
+        # With the server gone, nothing answers but the worker.
         self.server.terminate()
         self.server.wait(timeout=DEADLINE)
-        self.driver.execute_cdp_cmd("Network.enable", {})
-        self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
-        self.driver.get(self.base)
-        self.driver.find_element("css selector", "a[href='sheet.html']").click()
+        self.browser.open(self.base)
+        self.browser.click("a[href='sheet.html']")
         self.sheet.wait(lambda s: True, "the sheet offline")
         sheet = self.sheet.open(self.base + "sheet.html#erd=603&spokes=32&tension=120kgf")
         self.assert_matches_calc(sheet, {"erd": "603", "spokes": "32", "tension": "120kgf"})
 
+
+for mixin in (ResultsTest, InvalidTextTest, AnnouncementTest, ShareTest, LayoutTest, PrintTest,
+              OfflineTest, SiteTest):
+    engines.test_classes(mixin, globals())
+del mixin
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)
