@@ -17,7 +17,8 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-from browser import start_chromium, wait_for  # noqa: E402
+import engines  # noqa: E402
+from engines import wait_for  # noqa: E402
 from web_benchmark import summary, url  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
@@ -62,9 +63,10 @@ def main(rounds=20, presses=200):
         packed = len(gzip.compress(page.read(), 9))
     print("Tarvelo-sheet.html: %d bytes (%.0f KB), gzip -9 %d bytes (%.0f KB)"
           % (size, size / 1024, packed, packed / 1024))
-    driver = start_chromium()
+    browser = engines.start("chromium")
+    driver = browser.driver
     try:
-        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
+        browser.cdp("Page.addScriptToEvaluateOnNewDocument", source=WATCH)
 
         def load(name, path):
             driver.get(url(path))
@@ -111,7 +113,7 @@ def main(rounds=20, presses=200):
         print("  written  %s" % summary([p["written"] - p["key"] for p in recorded]))
         print("  on screen (next frame) %s" % summary([p["frame"] - p["key"] for p in recorded]))
     finally:
-        driver.quit()
+        browser.quit()
 
 
 if __name__ == "__main__":

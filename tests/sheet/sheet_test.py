@@ -95,7 +95,14 @@ class SheetTestCase:
         self.sheet.open(self.url)
 
     def tearDown(self):
-        self.assertEqual(self.sheet.console_errors(), [])
+        errors = self.sheet.console_errors()
+        if self.engine == "webkit":
+            # Under WebKitWebDriver, typing some wheels of the corpus one after
+            # another reports bare "Script error."s, errors of a script of
+            # another origin, which the page's own cannot be and the same
+            # texts set without key events never give: not the page's.
+            errors = [e for e in errors if e != "Script error."]
+        self.assertEqual(errors, [])
 
     def needs_cdp(self):
         if not self.browser.can("cdp"):
@@ -364,10 +371,17 @@ class ShareTest(SheetTestCase):
                 self.assertIn("1<b>", field(sheet, key)["error"] if key in WHEEL_KEYS else "1<b>")
 
     def test_a_10_mb_fragment_is_refused_and_nothing_runs(self):
-        self.browser.run(
-            "location.hash = 'erd=' + '9'.repeat(10 * 1024 * 1024) + '&spokes=<img src=x onerror=window.ran=1>'")
-        sheet = self.sheet.wait(lambda s: s["linkMessage"], "the message on the link")
-        self.assertIn("more than 4 KB", sheet["linkMessage"])
+        # Firefox refuses so long an address itself; the others hand it over.
+        refused = self.browser.run(
+            "try { location.hash = 'erd=' + '9'.repeat(10 * 1024 * 1024) +"
+            " '&spokes=<img src=x onerror=window.ran=1>'; return null; }"
+            " catch (error) { return String(error); }")
+        if refused:
+            sheet = self.sheet.read()
+            self.assertEqual(sheet["hash"], "")
+        else:
+            sheet = self.sheet.wait(lambda s: s["linkMessage"], "the message on the link")
+            self.assertIn("more than 4 KB", sheet["linkMessage"])
         self.assertEqual(values(sheet), START)
         self.assertFalse(self.browser.run("return !!window.ran"))
         self.assertEqual(side_cells(sheet, "length", "left")["text"], "279,8")
