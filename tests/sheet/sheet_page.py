@@ -28,7 +28,7 @@ ROWS = ["length"] + QUANTITIES
 
 # Everything the tests read of the sheet in one call.
 READ_SHEET = """
-if (document.body.dataset.ready !== 'true') return null;
+if (!document.body || document.body.dataset.ready !== 'true') return null;
 const text = (id) => document.getElementById(id).textContent;
 const described = (input) => (input.getAttribute('aria-describedby') || '').split(' ')
   .filter((id) => id).map((id) => document.getElementById(id).textContent).join(' | ');
