@@ -108,8 +108,9 @@ ReadInputs ReadSheetInputs(const SheetTexts& texts) {
         }
     }
     read.wheelRead = read.wheelRead && !read.errors[kRimOffsetField];
-    read.allRead = read.wheelRead && std::none_of(read.errors.begin(), read.errors.end(),
-                                                  [](const auto& error) { return error.has_value(); });
+    read.allRead =
+        read.wheelRead && std::none_of(read.errors.begin(), read.errors.end(),
+                                       [](const auto& error) { return error.has_value(); });
     return read;
 }
 

@@ -29,22 +29,24 @@ struct Quantity {
 };
 
 constexpr Quantity kQuantities[] = {
-    {"distance_mm", 2, [](const core::SideReport& s) { return std::optional(s.geometry.distance); }},
+    {"distance_mm", 2,
+     [](const core::SideReport& s) { return std::optional(s.geometry.distance); }},
     {"bracing_angle_deg", 2,
      [](const core::SideReport& s) { return std::optional(s.geometry.bracingAngle); }},
     {"tension_percent", 1, [](const core::SideReport& s) { return s.tensionPercent; }},
     {"tension_n", 0, [](const core::SideReport& s) { return s.tension; }},
     {"tension_kgf", 1, [](const core::SideReport& s) { return s.tensionKgf; }},
     {"stretch_mm", 3, [](const core::SideReport& s) { return s.stretch; }},
-    {"rim_angle_deg", 2, [](const core::SideReport& s) { return std::optional(s.geometry.rimAngle); }},
+    {"rim_angle_deg", 2,
+     [](const core::SideReport& s) { return std::optional(s.geometry.rimAngle); }},
 };
 
 std::string Side(const core::SideReport& side) {
     std::string out = "{\"length\": " + cli::JsonString(side.length);
     for (const Quantity& quantity : kQuantities) {
         const auto value = quantity.value(side);
-        out += ", \"" + std::string(quantity.key) + "\": " +
-               (value ? Pair(*value, cli::FixedText(*value, quantity.decimals)) : "null");
+        out += ", \"" + std::string(quantity.key) +
+               "\": " + (value ? Pair(*value, cli::FixedText(*value, quantity.decimals)) : "null");
     }
     return out + '}';
 }
@@ -70,9 +72,9 @@ std::string Warnings(const core::WheelReport& report) {
     for (const core::Warning& warning : report.warnings) {
         if (out.size() > 1) out += ", ";
         out += std::string("{\"kind\": \"") + KindName(warning.kind) + "\", \"side\": " +
-               (!warning.side                          ? "null"
+               (!warning.side                       ? "null"
                 : *warning.side == core::Side::Left ? "\"left\""
-                                                       : "\"right\"") +
+                                                    : "\"right\"") +
                ", \"count\": " + std::to_string(warning.count) +
                ", \"fewest\": " + std::to_string(core::kFewestSpokes) + ", \"distance\": " +
                Pair(warning.flangeDistance, FloatToStr(warning.flangeDistance)) + '}';
@@ -95,14 +97,14 @@ std::string Wheel(const ReadInputs& read) {
     } catch (...) {
         return "{\"error\": " + cli::JsonString(ErrorText()) + '}';
     }
-    std::string out = "{\"left\": " + Side(report.left) + ", \"right\": " + Side(report.right) +
-                      ", \"warnings\": " + Warnings(report) +
-                      ", \"tensionGiven\": " + (read.options.tension ? "true" : "false") +
-                      ", \"spokes\": " + std::to_string(report.wheel.SpokeCount) +
-                      ", \"crossings\": [" + std::to_string(report.wheel.CrossesLeft) + ", " +
-                      std::to_string(report.wheel.CrossesRight) + "], \"json\": " +
-                      (read.allRead ? cli::JsonString(cli::WheelOutput(report, cli::Output::Json))
-                                    : "null");
+    std::string out =
+        "{\"left\": " + Side(report.left) + ", \"right\": " + Side(report.right) +
+        ", \"warnings\": " + Warnings(report) +
+        ", \"tensionGiven\": " + (read.options.tension ? "true" : "false") +
+        ", \"spokes\": " + std::to_string(report.wheel.SpokeCount) + ", \"crossings\": [" +
+        std::to_string(report.wheel.CrossesLeft) + ", " +
+        std::to_string(report.wheel.CrossesRight) + "], \"json\": " +
+        (read.allRead ? cli::JsonString(cli::WheelOutput(report, cli::Output::Json)) : "null");
     try {
         out += ", \"svg\": " + cli::JsonString(cli::LacingDrawing(report));
     } catch (const cli::DrawingError& error) {
