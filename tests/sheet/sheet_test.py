@@ -524,6 +524,10 @@ class SiteTest(SheetTestCase):
         links = self.browser.run(
             "return Array.from(document.querySelectorAll('a')).map((a) => a.getAttribute('href'))")
         self.assertEqual(links, ["Tarvelo.html", "sheet.html"])
+        # The start page registers the worker, which then serves the sheet.
+        wait_for(lambda: self.browser.run(
+            "return navigator.serviceWorker.ready.then((r) => !!r.active)"),
+            "the service worker active")
         self.browser.click("a[href='sheet.html']")
         self.sheet.wait(lambda s: True, "the sheet from the start page")
         wait_for(lambda: self.browser.run("return !!navigator.serviceWorker.controller"),
