@@ -25,7 +25,8 @@
         finally:
             browser.quit()
 
-Browser, all of an engine's differences behind it:
+Browser, all of an engine's differences behind it; every engine starts with
+English number formats ("1.5"):
 - name, version: "chromium", "webkit" or "firefox"; the browser's version.
 - open(url): navigates and waits for the load event.
 - run(body, *arguments): runs a function body in the page (arguments as
@@ -47,17 +48,21 @@ Browser, all of an engine's differences behind it:
   console nowhere, so there they are those that the page's scripts reported
   after its load (console.error, uncaught errors and rejections, policy
   violations), which open() watches for.
-- resources(): the addresses that the current document fetched, itself first.
-  Chromium and Firefox list every request the browser made for it; WebKit
-  lists what the page's resource timing holds. data: addresses may be left out.
+- resources(): the addresses that the current document fetched, itself first:
+  Chromium every request it made; Firefox the requests its BiDi events tell,
+  WebKit what the page's resource timing holds, both without what a file://
+  page fetches from disk. data: addresses may be left out.
 - can(feature), cdp(command, **parameters): "cdp" (Chromium's DevTools
   protocol, which gives its accessibility tree and emulations) is Chromium's
   alone; cdp() raises Unsupported in the others.
 - quit(): ends the browser and whatever was started for it.
 
 test_classes(Mixin, namespace) puts a unittest class for each chosen engine
-into namespace (Mixin_chromium, ...), each with `engine` set to its name;
-the mixin's setUpClass starts its browser with start(cls.engine).
+into namespace (Mixin_chromium, ...), each with `engine` set to its name,
+for the mixin to start its browser with start(self.engine).
+wait_for(condition, what, deadline=20) returns condition()'s first true value
+within the deadline in seconds, or fails saying what it waited for and what
+it saw last.
 """
 import atexit
 import json
@@ -121,7 +126,7 @@ def parse_key(key):
     return modifiers, main
 
 
-# What open() gives the elements' box to click at, the first match's.
+# The point at a fraction of the first matching element's box, or null.
 BOX_OF = """
 const e = document.querySelector(arguments[0]);
 if (!e) return null;
