@@ -8,15 +8,15 @@
 
 namespace cli {
 
-// value rounded to `decimals` places (0 to 3), ties to even, with
-// DecimalSeparator: "281,03", "-2,50", "100". Magnitudes of 10^15 and more,
+// Takes a value and 0 to 3 places; returns it rounded to them, ties to even,
+// with DecimalSeparator: "281,03", "-2,50", "100". Magnitudes of 10^15 and more,
 // and infinities, in the general format of FloatToStr.
 std::string FixedText(double value, int decimals);
 
-// The JSON number of value: the fewest of 15, 16 and 17 significant digits
-// that read back as the very same double, trailing zeros dropped, a decimal
-// point ("281.02624787131597", "100", "0.1", "1e-05"); null for an infinity
-// or a NaN.
+// Takes a value; returns its JSON number: the fewest of 15, 16 and 17
+// significant digits (1 to 17 for a subnormal) that read back as the very
+// same double, trailing zeros dropped, a decimal point ("281.02624787131597",
+// "100", "0.1", "1e-05"); null for an infinity or a NaN.
 std::string JsonNumber(double value);
 
 }  // namespace cli

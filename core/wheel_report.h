@@ -98,7 +98,7 @@ struct Point {
 };
 
 struct DrawnFlange {
-    double holeCircle;         // d, mm, as given
+    double holeCircle;         // d, mm, as given: a circle of radius |d| / 2
     std::vector<Point> holes;  // hole i carries the side's spoke i
 };
 
@@ -118,8 +118,8 @@ struct DrawnSpoke {
 // others of its side; with an odd number of spokes a flange cannot
 // alternate, and all of its spokes lean the same way.
 struct LacingGeometry {
-    double erd;                   // mm, as given
-    std::vector<Point> rimHoles;  // one a spoke of the wheel
+    double erd;                   // mm, as given: the rim is a circle of radius |erd| / 2
+    std::vector<Point> rimHoles;  // one a spoke; with an odd count, one stays empty
     DrawnFlange left;
     DrawnFlange right;
     std::vector<DrawnSpoke> spokes;  // the left flange's in hole order, then the right's

@@ -16,6 +16,7 @@
 #include "tests/support/asymmetric_wheel.h"
 #include "tests/support/dished_rear_wheel.h"
 #include "tests/support/scoped_decimal_separator.h"
+#include "tests/support/wheel_texts.h"
 
 namespace {
 
@@ -88,14 +89,7 @@ class LacingDrawing : public testing::Test {
     test_support::ScopedDecimalSeparator comma_{','};
 
     static core::WheelReport Report(const std::vector<std::pair<Member, const char*>>& inputs) {
-        core::WheelTexts texts;
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            texts[i] = core::DefaultText(static_cast<Member>(i));
-        }
-        for (const auto& [member, text] : inputs) {
-            texts[static_cast<std::size_t>(member)] = text;
-        }
-        return core::ReportWheel(texts, {});
+        return core::ReportWheel(test_support::WheelTextsOf(inputs), {});
     }
 };
 

@@ -15,6 +15,7 @@
 #include "core/wheel_report.h"
 #include "tests/support/asymmetric_wheel.h"
 #include "tests/support/scoped_decimal_separator.h"
+#include "tests/support/wheel_texts.h"
 
 namespace {
 
@@ -26,12 +27,7 @@ class ReportWriters : public testing::Test {
     test_support::ScopedDecimalSeparator comma_{','};
 
     static core::WheelReport Report(const Inputs& inputs, const core::ReportOptions& options) {
-        core::WheelTexts texts;
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            texts[i] = core::DefaultText(static_cast<Member>(i));
-        }
-        for (const auto& [member, text] : inputs) texts[static_cast<std::size_t>(member)] = text;
-        return core::ReportWheel(texts, options);
+        return core::ReportWheel(test_support::WheelTextsOf(inputs), options);
     }
 
     static core::WheelReport Asymmetric() {

@@ -17,6 +17,7 @@
 #include "tests/support/dished_rear_wheel.h"
 #include "tests/support/raises_error.h"
 #include "tests/support/scoped_decimal_separator.h"
+#include "tests/support/wheel_texts.h"
 
 namespace {
 
@@ -27,12 +28,7 @@ using Inputs = std::vector<std::pair<Member, const char*>>;
 
 core::WheelReport Report(const Inputs& inputs, const core::ReportOptions& options = {}) {
     const test_support::ScopedDecimalSeparator comma(',');
-    core::WheelTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        texts[i] = core::DefaultText(static_cast<Member>(i));
-    }
-    for (const auto& [member, text] : inputs) texts[static_cast<std::size_t>(member)] = text;
-    return core::ReportWheel(texts, options);
+    return core::ReportWheel(test_support::WheelTextsOf(inputs), options);
 }
 
 core::ReportOptions AsymmetricOptions() {
