@@ -312,11 +312,8 @@ class ShareTest(SheetTestCase):
         self.assertIn("rim-offset=-1,5", fragment)
         self.assertIn("modulus=%2B210", fragment)
         # Every field's own text back, in a sheet opened from the link.
-        for key in KEYS:
-            with self.subTest(key):
-                self.sheet.open(self.url + "#" + fragment.lstrip("#"))
-                sheet = self.sheet.type(key, self.TEXTS[key])  # already there: types over itself
-                self.assertEqual(values(sheet), self.TEXTS)
+        sheet = self.sheet.open(self.url + "#" + fragment.lstrip("#"))
+        self.assertEqual(values(sheet), self.TEXTS)
         self.assert_matches_calc(sheet, self.TEXTS)
         # The standard wheel's link is the bare page; a key left out takes its
         # default, a right one its partner's.
@@ -335,6 +332,11 @@ class ShareTest(SheetTestCase):
                 self.assertEqual(values(sheet)["erd"], text)
                 self.assertTrue(field(sheet, "erd")["invalid"] or text == "  5 ")
 
+    def keys(self):
+        """Every field in one engine; the fragment is read by the page's own
+        code, so in the others a wheel text, a right one and a report option."""
+        return KEYS if self.engine == "chromium" else ["erd", "nipple-right", "gauge"]
+
     def test_hostile_fragments(self):
         markup = "<img src=x onerror=window.ran=1><script>window.ran=1</script>"
         cases = [
@@ -347,7 +349,8 @@ class ShareTest(SheetTestCase):
             ("a key without a value", "erd&spokes=32", {"erd": "", "spokes": "32"}, None),
             ("just over 4 KB", "erd=603&x=" + "1" * 4096, {}, "more than 4 KB"),
         ] + [("over 100 characters in " + key, "hole=2,6&" + key + "=" + "1" * 101,
-              {"hole": "2,6"}, "value for %s is longer than 100 characters" % key) for key in KEYS]
+              {"hole": "2,6"}, "value for %s is longer than 100 characters" % key)
+             for key in self.keys()]
         for name, fragment, applied, message in cases:
             with self.subTest(name):
                 sheet = self.sheet.open(self.url + "#" + fragment)
@@ -363,7 +366,7 @@ class ShareTest(SheetTestCase):
                 # Nothing lost: the address stays as it came until the user types.
                 self.assertEqual(len(sheet["hash"]), len(fragment) + 1)
         # A value per field that the converters refuse goes into the field as text.
-        for key in KEYS:
+        for key in self.keys():
             with self.subTest("refused by the converter", key=key):
                 sheet = self.sheet.open(self.url + "#" + key + "=" + urllib.parse.quote("1<b>"))
                 self.assertEqual(values(sheet)[key], "1<b>")

@@ -117,6 +117,12 @@ class SiteTest:
         if path:
             return self.page.open(self.url(path))
         self.browser.open(self.url())
+        # The start page registers the worker: once it is active, the window's
+        # page loads under it (a page still loading when it takes over may stay
+        # outside it in Chromium).
+        wait_for(lambda: self.browser.run(
+            "return navigator.serviceWorker.ready.then((r) => !!r.active)"),
+            "the service worker active")
         self.browser.click("a[href='Tarvelo.html']")
         return self.page.wait(lambda f: Page.results(f) != ("0", "0"), "the window's results")
 
