@@ -111,10 +111,25 @@ class SiteTest:
     def caches(self):
         return self.browser.run("return caches.keys().catch(e => String(e))")
 
+    def open_window(self, path=""):
+        """The window's page at path, or from the folder's address, the start
+        page, through its link."""
+        if path:
+            return self.page.open(self.url(path))
+        self.browser.open(self.url())
+        # The start page registers the worker: once it is active, the window's
+        # page loads under it (a page still loading when it takes over may stay
+        # outside it in Chromium).
+        wait_for(lambda: self.browser.run(
+            "return navigator.serviceWorker.ready.then((r) => !!r.active)"),
+            "the service worker active")
+        self.browser.click("a[href='Tarvelo.html']")
+        return self.page.wait(lambda f: Page.results(f) != ("0", "0"), "the window's results")
+
     def visit_until_cached(self):
         """The first visit, from the folder's address, until the service worker
         controls the page and has cached the version."""
-        form = self.page.open(self.url())
+        form = self.open_window()
         address = self.browser.run("return location.href")
         self.assertTrue(address.endswith("/Tarvelo.html"), address)
         wait_for(lambda: self.browser.run("return !!navigator.serviceWorker.controller"),
@@ -131,7 +146,7 @@ class SiteTest:
         self.stop_serving()
         for path in ("", "Tarvelo.html?ignored=1"):
             with self.subTest(path or "the folder"):
-                self.page.open(self.url(path))
+                self.open_window(path)
                 self.page.retype("Edit3", "38")
                 self.page.wait_results("280", "280")
 

@@ -1,0 +1,557 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tarvelo developers
+# SPDX-License-Identifier: MIT
+"""The build sheet in a real browser, typed into key by key and compared with
+the Linux tarvelo-calc for the same texts: every result, every field's error,
+the downloads, the share link and hostile links, the layout on a phone and a
+wide screen, the print at A4 and Letter, no request leaving the page, and the
+site's start page and sheet offline after one visit.
+sheet_test.py SHEET_HTML SITE_FOLDER TARVELO_CALC [unittest arguments]
+in each engine of engines.py (TARVELO_ENGINES chooses); the print's page
+count, the print style and the network switched off are Chromium's alone.
+TARVELO_SHEET_SEED sets the seed of the random wheels (printed)."""
+import base64
+import json
+import os
+import pathlib
+import random
+import re
+import socket
+import subprocess
+import sys
+import tempfile
+import unittest
+import urllib.parse
+
+from sheet_page import (DEADLINE, KEYS, QUANTITIES, START, WHEEL_KEYS, Sheet, calc_arguments,
+                        calc_json, field, run_calc, side_cells, values, wait_for)
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web"))
+import engines  # noqa: E402
+from site_test import free_port  # noqa: E402
+
+SHEET = os.path.abspath(sys.argv.pop(1)) if __name__ == "__main__" else None
+SITE = os.path.abspath(sys.argv.pop(1)) if __name__ == "__main__" else None
+CALC = os.path.abspath(sys.argv.pop(1)) if __name__ == "__main__" else None
+SOURCE = pathlib.Path(__file__).resolve().parents[2]
+SEED = int(os.environ.get("TARVELO_SHEET_SEED", "26"))
+DASH = "–"
+
+
+def corpus_wheels():
+    """The fuzz corpus's batch lines of eleven texts."""
+    wheels = []
+    for path in sorted((SOURCE / "tests" / "fuzz" / "corpus" / "batch").iterdir()):
+        for line in path.read_text(encoding="utf-8").splitlines():
+            texts = line.split(";")
+            if len(texts) == 11:
+                wheels.append(dict(zip(WHEEL_KEYS, texts)))
+    return wheels
+
+
+def seeded_wheels(count):
+    """Random wheels a builder might type, with and without tension and rim
+    offset, some with a full stop, hexadecimal or an exponent, some that warn."""
+    rng = random.Random(SEED)
+    decimal = lambda low, high, places: ("%.*f" % (places, rng.uniform(low, high))).replace(
+        ".", rng.choice([",", ",", "."]))
+    wheels = []
+    for i in range(count):
+        wheel = {"erd": decimal(250, 640, rng.choice([0, 1, 2])),
+                 "spokes": rng.choice(["32", "36", "28", "24", "$20", "0x30", "33", "3"]),
+                 "flange-left": decimal(15, 40, 1), "circle-left": decimal(30, 70, 1),
+                 "hole": rng.choice(["2,4", "2.6", "2,5E0", "24E-1"]),
+                 "crosses-left": str(rng.choice([0, 1, 2, 3, 4, 5, -1])),
+                 "nipple-left": rng.choice(["12", "14", "16", "$C"])}
+        if rng.random() < 0.6:
+            wheel.update({"flange-right": decimal(10, 40, 1), "circle-right": decimal(30, 70, 1),
+                          "crosses-right": str(rng.choice([0, 2, 3])),
+                          "nipple-right": rng.choice(["12", "14"])})
+        if i % 2 == 0:
+            wheel["tension"] = rng.choice(["1200", "120kgf", "1.1E3", "95,5kgf", "1000"])
+            if rng.random() < 0.5:
+                wheel["gauge"] = rng.choice(["1,8", "2.0", "1,5"])
+                wheel["modulus"] = rng.choice(["200", "193", "210.5"])
+        if i % 3 != 1:
+            wheel["rim-offset"] = rng.choice(["1,5", "-2.5", "4", "0"])
+        wheels.append(wheel)
+    return wheels
+
+
+class SheetTestCase:
+    engine = ""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = engines.start(cls.engine)
+        cls.sheet = Sheet(cls.browser)
+        cls.url = pathlib.Path(SHEET).as_uri()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+
+    def setUp(self):
+        self.sheet.open(self.url)
+
+    def tearDown(self):
+        errors = self.sheet.console_errors()
+        if self.engine == "webkit":
+            # Under WebKitWebDriver, typing some wheels of the corpus one after
+            # another reports bare "Script error."s, errors of a script of
+            # another origin, which the page's own cannot be and the same
+            # texts set without key events never give: not the page's.
+            errors = [e for e in errors if e != "Script error."]
+        self.assertEqual(errors, [])
+
+    def needs_cdp(self):
+        if not self.browser.can("cdp"):
+            self.skipTest("Chromium's DevTools protocol alone gives this")
+
+    def download(self, button, name, kind):
+        kept = self.sheet.download(button)
+        self.assertEqual((kept["name"], kept["type"]), (name, kind))
+        return kept["text"].encode()
+
+    def assert_matches_calc(self, sheet, texts):
+        """Every length to the bit and every quantity the same number as
+        tarvelo-calc --json, and each text as --report rounds it."""
+        _, expected = calc_json(CALC, texts)
+        report, _ = run_calc(CALC, texts, "--report")
+        for side in ("left", "right"):
+            cell = side_cells(sheet, "length", side)
+            self.assertEqual(cell["text"], expected[side]["length"], side)
+            for quantity in QUANTITIES:
+                cell = side_cells(sheet, quantity, side)
+                number = expected[side].get(quantity)
+                if number is None:
+                    self.assertEqual((cell["text"], cell["value"]), (DASH, None), quantity)
+                else:
+                    self.assertEqual(float(cell["value"]), number, (side, quantity))
+                    self.assertIn(cell["text"], report.decode(), (side, quantity))
+        self.assertEqual(len(sheet["warnings"]), max(1, len(expected["warnings"])))
+
+
+NUMBER = re.compile(rb"-?\d+(?:\.\d+)?(?:e[-+]?\d+)?")
+
+
+class ResultsTest(SheetTestCase):
+    # The numbers are the module's, the same in every engine: the whole
+    # corpus in one, a few seeded wheels in the others, where typing costs.
+    SEEDED = {"chromium": 14}
+
+    def assert_same_drawing(self, got, expected):
+        """The same bytes but for the last digit or two of a coordinate: the
+        drawing's sines and cosines come from the C library, whose last bit
+        differs between glibc and Emscripten's."""
+        self.assertEqual(NUMBER.sub(b"N", got), NUMBER.sub(b"N", expected))
+        for a, b in zip(NUMBER.findall(got), NUMBER.findall(expected)):
+            if a != b:
+                self.assertAlmostEqual(float(a), float(b), delta=1e-13 * max(1, abs(float(b))))
+
+    def test_corpus_typed_key_by_key_gives_tarvelo_calcs_numbers_and_bytes(self):
+        wheels = corpus_wheels() + seeded_wheels(self.SEEDED.get(self.engine, 3))
+        print("seed %d (TARVELO_SHEET_SEED): %d wheels" % (SEED, len(wheels)), file=sys.stderr)
+        for texts in wheels:
+            with self.subTest(calc_arguments(texts)):
+                sheet = self.sheet.fill(texts)
+                json_bytes, error = run_calc(CALC, texts, "--json")
+                if b'"left"' not in json_bytes:  # a wheel that tarvelo-calc refuses, and why
+                    said = [f["error"] for f in sheet["fields"] if f["invalid"]]
+                    self.assertTrue(any(error.strip() in text for text in said + [sheet["wheelError"]]),
+                                    (error, said, sheet["wheelError"]))
+                    continue
+                self.assert_matches_calc(sheet, texts)
+                self.assertEqual(self.download("download-json", "tarvelo-wheel.json",
+                                               "application/json"), json_bytes)
+                with tempfile.TemporaryDirectory() as folder:
+                    svg = os.path.join(folder, "wheel.svg")
+                    run_calc(CALC, texts, "--svg", svg)
+                    self.assert_same_drawing(self.download("download-svg", "tarvelo-wheel.svg",
+                                                           "image/svg+xml"),
+                                             pathlib.Path(svg).read_bytes())
+
+    def test_results_table_has_row_and_column_headers_and_labelled_fields(self):
+        sheet = self.sheet.read()
+        self.assertEqual(set(sheet["rowHeaders"]), {"TH row"})
+        headers = self.browser.run(
+            "return Array.from(document.querySelectorAll('thead th'))"
+            ".map((th) => th.textContent + ' ' + th.getAttribute('scope'))")
+        self.assertEqual(headers, ["Left col", "Right col"])
+        usage = subprocess.run([CALC, "--help"], capture_output=True, timeout=DEADLINE).stdout
+        for f in sheet["fields"]:
+            # The label and the unit are tarvelo-calc --help's words.
+            self.assertTrue(f["label"], f["key"])
+            self.assertIn("--" + f["key"], usage.decode())
+
+    def test_warnings_are_sentences_of_the_sheet(self):
+        texts = {"spokes": "33", "crosses-left": "-1", "crosses-right": "9",
+                 "flange-right": "0", "rim-offset": "-1"}
+        sheet = self.sheet.fill(texts)
+        _, expected = calc_json(CALC, texts)
+        self.assertEqual(len(sheet["warnings"]), len(expected["warnings"]))
+        self.assertNotEqual(sheet["warnings"], expected["warnings"])  # its own words
+        joined = " ".join(sheet["warnings"])
+        for words in ("(33)", "left crossing count is below zero (-1)", "right side’s 9 crossings",
+                      "right flange lies -1 mm"):
+            self.assertIn(words, joined)
+        self.assertEqual((side_cells(sheet, "tension_percent", "right")["text"]), DASH)
+
+    def test_full_stop_reads_as_the_decimal_comma(self):
+        sheet = self.sheet.fill({"hole": "2.6", "erd": "5.75E2", "tension": "1.2E3"})
+        self.assertFalse(any(f["invalid"] for f in sheet["fields"]))
+        self.assert_matches_calc(sheet, {"hole": "2,6", "erd": "5,75E2", "tension": "1,2E3"})
+
+    def test_right_side_follows_its_left_partner_while_empty(self):
+        sheet = self.sheet.fill({"flange-left": "30"})
+        self.assertEqual(side_cells(sheet, "length", "right")["text"],
+                         side_cells(sheet, "length", "left")["text"])
+        placeholder = self.browser.run("return document.getElementById('field-flange-right').placeholder")
+        self.assertIn("30", placeholder)
+        sheet = self.sheet.type("flange-right", "20")
+        self.assert_matches_calc(sheet, {"flange-left": "30", "flange-right": "20"})
+
+
+class InvalidTextTest(SheetTestCase):
+    # Per field: a text the converters refuse, and the rows that must show a
+    # dash (all of them for the wheel's texts and the rim offset).
+    CASES = [(key, text, "all") for key, text in (
+        ("erd", "35a"), ("spokes", "36,5"), ("flange-left", "x"), ("flange-right", "3..5"),
+        ("circle-left", "1,2,3"), ("circle-right", "$G"), ("hole", "2,4,"), ("crosses-left", "3.0"),
+        ("crosses-right", "-"), ("nipple-left", "12,5"), ("nipple-right", "0x"),
+        ("rim-offset", "1,5mm"))] + [
+        ("tension", "0", ["tension_n", "tension_kgf", "stretch_mm"]),
+        ("tension", "kgf", ["tension_n", "tension_kgf", "stretch_mm"]),
+        ("gauge", "-2", ["stretch_mm"]), ("modulus", "abc", ["stretch_mm"])]
+
+    def test_every_field_marks_its_own_text_and_dashes_what_depends_on_it(self):
+        for key, bad, dashed in self.CASES:
+            with self.subTest(key=key, text=bad):
+                self.sheet.open(self.url)
+                self.sheet.fill({"tension": "1200"} if key != "tension" else {})
+                sheet = self.sheet.type(key, bad)
+                f = field(sheet, key)
+                self.assertTrue(f["invalid"], f)
+                self.assertTrue(f["error"], f)
+                self.assertIn(f["error"], f["described"])
+                if key in WHEEL_KEYS:  # the window's own message, as tarvelo-calc gives it
+                    error = subprocess.run([CALC, "--" + key, bad], capture_output=True,
+                                           timeout=DEADLINE).stderr.decode()
+                    self.assertEqual(f["error"], error.strip())
+                others = [g for g in sheet["fields"] if g["key"] != key]
+                self.assertFalse(any(g["invalid"] for g in others), others)
+                for row, cells in zip(["length"] + QUANTITIES, sheet["cells"]):
+                    must_dash = dashed == "all" or row in dashed
+                    for cell in cells:
+                        if must_dash:
+                            self.assertEqual((cell["text"], cell["value"]), (DASH, None), row)
+                        elif key != "tension" or row != "tension_n":
+                            self.assertNotEqual(cell["text"], DASH, row)
+                self.assertFalse(sheet["json"])
+                self.assertEqual(sheet["svg"], dashed != "all")
+                self.assertEqual(sheet["drawing"] is not None, dashed != "all")
+                # Mended, everything is back and current.
+                sheet = self.sheet.type(key, START[key] if key != "tension" else "1200")
+                self.assertFalse(field(sheet, key)["invalid"])
+                self.assertTrue(sheet["json"])
+                self.assert_matches_calc(sheet, {"tension": "1200"} if key != "tension" else
+                                         {"tension": "1200"})
+
+    def test_a_right_field_following_a_bad_partner_is_not_marked(self):
+        sheet = self.sheet.type("nipple-left", "12a")
+        self.assertTrue(field(sheet, "nipple-left")["invalid"])
+        self.assertFalse(field(sheet, "nipple-right")["invalid"])
+        self.assertEqual(side_cells(sheet, "length", "right")["text"], DASH)
+
+    def test_a_wheel_that_cannot_be_computed_says_so(self):
+        sheet = self.sheet.fill({"spokes": "0"})
+        _, error = run_calc(CALC, {"spokes": "0"})
+        self.assertIn(error.strip(), sheet["wheelError"])
+        self.assertTrue(all(c["text"] == DASH for row in sheet["cells"] for c in row))
+        self.assertIsNone(sheet["drawing"])
+
+
+class AnnouncementTest(SheetTestCase):
+    def test_results_and_warnings_announced_once_per_change(self):
+        self.browser.run("""
+            window.heard = [];
+            new MutationObserver(() => heard.push(document.getElementById('announcement').textContent))
+              .observe(document.getElementById('announcement'), {childList: true, characterData: true, subtree: true});""")
+        live = self.browser.run(
+            "const a = document.getElementById('announcement');"
+            "return [a.getAttribute('aria-live'), a.getAttribute('role')]")
+        self.assertEqual(live, ["polite", "status"])
+        # "3" gives one wheel and "33" another; the modulus changes nothing
+        # that is shown without a tension, and says nothing.
+        self.sheet.type("spokes", "33")
+        self.sheet.type("modulus", "200")
+        heard = self.browser.run("return heard")
+        self.assertEqual(len(heard), 2, heard)
+        # Each the new wheel's, the lengths as tarvelo-calc gives them.
+        for spokes, text in zip(("3", "33"), heard):
+            lengths = calc_json(CALC, {"spokes": spokes})[1]
+            self.assertIn("left %s mm, right %s mm" % (lengths["left"]["length"],
+                                                       lengths["right"]["length"]), text)
+        self.assertIn("A wheel needs at least 4 spokes; this one has 3.", heard[0])
+        self.assertIn("1 warning: An odd number of spokes (33)", heard[-1])
+
+
+class ShareTest(SheetTestCase):
+    # A text per field that needs percent-encoding somewhere, and reads.
+    TEXTS = {"erd": "6,03E2", "spokes": "$20", "flange-left": "35", "flange-right": "20.5",
+             "circle-left": "58", "circle-right": "45", "hole": "2.6", "crosses-left": "2",
+             "crosses-right": "3", "nipple-left": "14", "nipple-right": "0xC",
+             "tension": "120kgf", "gauge": "1,8", "modulus": "+210", "rim-offset": "-1,5"}
+
+    def test_link_round_trip_for_every_field_without_filling_the_history(self):
+        start = self.sheet.read()["historyLength"]
+        sheet = self.sheet.fill(self.TEXTS)
+        self.assertEqual(sheet["historyLength"], start)
+        fragment = sheet["hash"]
+        self.assertIn("tension=120kgf", fragment)
+        self.assertIn("rim-offset=-1,5", fragment)
+        self.assertIn("modulus=%2B210", fragment)
+        # Every field's own text back, in a sheet opened from the link.
+        sheet = self.sheet.open(self.url + "#" + fragment.lstrip("#"))
+        self.assertEqual(values(sheet), self.TEXTS)
+        self.assert_matches_calc(sheet, self.TEXTS)
+        # The standard wheel's link is the bare page; a key left out takes its
+        # default, a right one its partner's.
+        self.sheet.open(self.url)
+        self.assertEqual(self.sheet.read()["hash"], "")
+        sheet = self.sheet.open(self.url + "#erd=603&flange-left=35")
+        self.assertEqual(values(sheet)["flange-right"], "")
+        self.assert_matches_calc(sheet, {"erd": "603", "flange-left": "35"})
+
+    def test_texts_with_link_characters_come_back_whole(self):
+        for text in ("1&erd=2", "a=b", "%41", "#x", "  5 ", "3+4", "é€😀", "<b>1</b>"):
+            with self.subTest(text):
+                self.sheet.open(self.url)
+                self.sheet.paste("erd", text)
+                sheet = self.sheet.open(self.url + self.sheet.read()["hash"])
+                self.assertEqual(values(sheet)["erd"], text)
+                self.assertTrue(field(sheet, "erd")["invalid"] or text == "  5 ")
+
+    def keys(self):
+        """Every field in one engine; the fragment is read by the page's own
+        code, so in the others a wheel text, a right one and a report option."""
+        return KEYS if self.engine == "chromium" else ["erd", "nipple-right", "gauge"]
+
+    def test_hostile_fragments(self):
+        markup = "<img src=x onerror=window.ran=1><script>window.ran=1</script>"
+        cases = [
+            ("markup", "erd=" + urllib.parse.quote(markup) + "&tension=" + urllib.parse.quote(
+                '"><svg onload=window.ran=1>'), {"erd": markup, "tension": '"><svg onload=window.ran=1>'}, None),
+            ("unknown keys", "foo=1&__proto__=2&constructor=3&ERD=9&spokes=32",
+             {"spokes": "32"}, None),
+            ("broken percent-encoding", "erd=%E0%A4%A&spokes=%zz&hole=2,6",
+             {"hole": "2,6"}, "not properly percent-encoded"),
+            ("a key without a value", "erd&spokes=32", {"erd": "", "spokes": "32"}, None),
+            ("just over 4 KB", "erd=603&x=" + "1" * 4096, {}, "more than 4 KB"),
+        ] + [("over 100 characters in " + key, "hole=2,6&" + key + "=" + "1" * 101,
+              {"hole": "2,6"}, "value for %s is longer than 100 characters" % key)
+             for key in self.keys()]
+        for name, fragment, applied, message in cases:
+            with self.subTest(name):
+                sheet = self.sheet.open(self.url + "#" + fragment)
+                expected = dict(START, **applied)
+                self.assertEqual(values(sheet), expected)
+                if message:
+                    self.assertIn(message, sheet["linkMessage"])
+                else:
+                    self.assertIsNone(sheet["linkMessage"])
+                self.assertFalse(self.browser.run(
+                    "return !!window.ran || document.querySelectorAll('img, script:not(:first-of-type), "
+                    "#fields svg, #results svg').length > 0"))
+                # Nothing lost: the address stays as it came until the user types.
+                self.assertEqual(len(sheet["hash"]), len(fragment) + 1)
+        # A value per field that the converters refuse goes into the field as text.
+        for key in self.keys():
+            with self.subTest("refused by the converter", key=key):
+                sheet = self.sheet.open(self.url + "#" + key + "=" + urllib.parse.quote("1<b>"))
+                self.assertEqual(values(sheet)[key], "1<b>")
+                self.assertTrue(field(sheet, key)["invalid"])
+                self.assertIn("1<b>", field(sheet, key)["error"] if key in WHEEL_KEYS else "1<b>")
+
+    def test_a_10_mb_fragment_is_refused_and_nothing_runs(self):
+        # Firefox refuses so long an address itself; the others hand it over.
+        refused = self.browser.run(
+            "try { location.hash = 'erd=' + '9'.repeat(10 * 1024 * 1024) +"
+            " '&spokes=<img src=x onerror=window.ran=1>'; return null; }"
+            " catch (error) { return String(error); }")
+        if refused:
+            sheet = self.sheet.read()
+            self.assertEqual(sheet["hash"], "")
+        else:
+            sheet = self.sheet.wait(lambda s: s["linkMessage"], "the message on the link")
+            self.assertIn("more than 4 KB", sheet["linkMessage"])
+        self.assertEqual(values(sheet), START)
+        self.assertFalse(self.browser.run("return !!window.ran"))
+        self.assertEqual(side_cells(sheet, "length", "left")["text"], "279,8")
+
+    def test_a_new_fragment_in_an_open_sheet_is_read(self):
+        self.browser.run("location.hash = 'erd=603&spokes=32'")
+        sheet = self.sheet.wait(lambda s: values(s)["erd"] == "603", "the new link read")
+        self.assert_matches_calc(sheet, {"erd": "603", "spokes": "32"})
+
+    def test_copy_link_says_what_happened(self):
+        self.sheet.type("erd", "603")
+        self.sheet.click("#copy-link")
+        sheet = self.sheet.wait(lambda s: s["actionMessage"], "a word on the copy")
+        self.assertIn("link", sheet["actionMessage"])
+
+
+class LayoutTest(SheetTestCase):
+    def tearDown(self):
+        self.browser.set_viewport(1000, 800)
+        super().tearDown()
+
+    def test_phone_without_sideways_scrolling(self):
+        if self.browser.set_viewport(360, 740)[0] != 360:
+            self.skipTest("%s's window is wider than a phone" % self.engine)
+        self.sheet.fill({"erd": "1" * 60, "tension": "120kgf"})  # a long, invalid text
+        # The page no wider than the viewport (without its scroll bar), and
+        # the viewport still a phone's.
+        widths = self.browser.run("const e = document.documentElement;"
+                                  "return [e.scrollWidth, e.clientWidth, innerWidth]")
+        self.assertEqual(widths[0], widths[1], widths)
+        self.assertEqual(widths[2], 360)
+
+    def test_wide_screen_puts_the_drawing_beside_the_table(self):
+        self.browser.set_viewport(1600, 1000)
+        boxes = self.browser.run(
+            "return ['result-table', 'drawing'].map((id) => "
+            "document.getElementById(id).getBoundingClientRect().toJSON())")
+        table, drawing = boxes
+        self.assertGreaterEqual(drawing["left"], table["right"])
+        self.assertLess(drawing["top"], table["bottom"])
+        self.assertGreater(drawing["width"], 400)
+
+    def test_drawing_has_a_text_alternative_naming_spokes_and_crossings(self):
+        sheet = self.sheet.fill({"spokes": "32", "crosses-left": "2"})
+        self.assertEqual(sheet["drawing"]["spokes"], 32)
+        self.assertEqual((sheet["drawing"]["role"], sheet["drawing"]["labelledBy"]),
+                         ("img", "drawing-text"))
+        for words in ("32 spokes", "16 on each flange", "left spoke (solid line) crosses 2",
+                      "right spoke (dashed line) 2"):
+            self.assertIn(words, sheet["drawingText"])
+        dashes = self.browser.run(
+            "return ['left', 'right'].map((side) => getComputedStyle("
+            "document.querySelector('#drawing line.spoke.' + side)).strokeDasharray)")
+        self.assertEqual(dashes[0], "none")
+        self.assertNotEqual(dashes[1], "none")
+
+
+class PrintTest(SheetTestCase):
+    # The standard wheel, and a crowded one: every warning, long error messages.
+    WHEELS = [{}, {"spokes": "33", "crosses-left": "-1", "crosses-right": "9",
+                   "flange-right": "0", "tension": "1" * 90, "gauge": "x" * 90}]
+
+    def test_one_page_at_a4_and_letter(self):
+        self.needs_cdp()
+        for texts in self.WHEELS:
+            self.sheet.open(self.url)
+            self.sheet.fill(texts, longest_typed=10)
+            for paper, width, height in (("A4", 8.27, 11.69), ("Letter", 8.5, 11)):
+                with self.subTest(paper=paper, texts=texts):
+                    pdf = base64.b64decode(self.browser.cdp(
+                        "Page.printToPDF", paperWidth=width, paperHeight=height)["data"])
+                    pages = len(re.findall(rb"/Type\s*/Page\b(?!s)", pdf))
+                    self.assertEqual(pages, 1)
+
+    def test_print_shows_no_buttons_and_black_on_white(self):
+        self.needs_cdp()
+        self.browser.cdp("Emulation.setEmulatedMedia", media="print")
+        try:
+            shown = self.browser.run("""
+                const visible = (e) => e.getClientRects().length > 0;
+                return {buttons: Array.from(document.querySelectorAll('button')).filter(visible).length,
+                        colours: Array.from(new Set(Array.from(document.querySelectorAll(
+                          'main *, header *')).filter(visible).map((e) => getComputedStyle(e).color))),
+                        strokes: Array.from(new Set(Array.from(document.querySelectorAll(
+                          '#drawing line, #drawing circle')).map((e) => getComputedStyle(e).stroke))),
+                        drawing: visible(document.querySelector('#drawing svg'))};""")
+        finally:
+            self.browser.cdp("Emulation.setEmulatedMedia", media="")
+        self.assertEqual(shown["buttons"], 0)
+        self.assertTrue(shown["drawing"])
+        self.assertEqual(shown["colours"], ["rgb(0, 0, 0)"])
+        self.assertEqual(set(shown["strokes"]) - {"none"}, {"rgb(0, 0, 0)"})
+
+
+class OfflineTest(SheetTestCase):
+    def test_from_disk_no_request_leaves_the_page(self):
+        offline = self.browser.can("cdp")
+        if offline:  # and with the network switched off where the engine can
+            self.browser.cdp("Network.enable")
+            self.browser.cdp("Network.emulateNetworkConditions", offline=True, latency=0,
+                             downloadThroughput=-1, uploadThroughput=-1)
+        try:
+            self.sheet.open(self.url + "#erd=603")
+            self.sheet.fill({"erd": "603", "tension": "120kgf", "spokes": "32"})
+            self.sheet.download("download-svg")
+            outside = [r for r in self.browser.resources()
+                       if not r.startswith(("data:", "blob:")) and r.split("#")[0] != self.url]
+            self.assertEqual(outside, [])
+        finally:
+            if offline:
+                self.browser.cdp("Network.emulateNetworkConditions", offline=False, latency=0,
+                                 downloadThroughput=-1, uploadThroughput=-1)
+                self.browser.cdp("Network.disable")
+
+
+class SiteTest(SheetTestCase):
+    def setUp(self):
+        self.port = free_port()
+        self.server = subprocess.Popen(
+            ["/usr/bin/python3", "-m", "http.server", "--bind", "127.0.0.1", str(self.port)],
+            cwd=SITE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.base = "http://127.0.0.1:%d/" % self.port
+
+        def answers():
+            try:
+                with socket.create_connection(("127.0.0.1", self.port), timeout=1):
+                    return True
+            except OSError:
+                return False
+        wait_for(answers, "the web server on port %d" % self.port)
+
+    def tearDown(self):
+        if self.server.poll() is None:
+            self.server.terminate()
+            self.server.wait(timeout=DEADLINE)
+        super().tearDown()
+
+    def test_start_page_offers_both_and_the_sheet_works_offline_after_one_visit(self):
+        self.browser.open(self.base)
+        links = self.browser.run(
+            "return Array.from(document.querySelectorAll('a')).map((a) => a.getAttribute('href'))")
+        self.assertEqual(links, ["Tarvelo.html", "sheet.html"])
+        # The start page registers the worker, which then serves the sheet.
+        wait_for(lambda: self.browser.run(
+            "return navigator.serviceWorker.ready.then((r) => !!r.active)"),
+            "the service worker active")
+        self.browser.click("a[href='sheet.html']")
+        self.sheet.wait(lambda s: True, "the sheet from the start page")
+        wait_for(lambda: self.browser.run("return !!navigator.serviceWorker.controller"),
+                 "the service worker in control")
+        manifest = json.loads(pathlib.Path(SITE, "manifest.webmanifest").read_text())
+        self.assertEqual(manifest["start_url"], "Tarvelo.html")
+        self.assertEqual([s["url"] for s in manifest["shortcuts"]], ["sheet.html"])
+        # With the server gone, nothing answers but the worker.
+        self.server.terminate()
+        self.server.wait(timeout=DEADLINE)
+        self.browser.open(self.base)
+        self.browser.click("a[href='sheet.html']")
+        self.sheet.wait(lambda s: True, "the sheet offline")
+        sheet = self.sheet.open(self.base + "sheet.html#erd=603&spokes=32&tension=120kgf")
+        self.assert_matches_calc(sheet, {"erd": "603", "spokes": "32", "tension": "120kgf"})
+
+
+for mixin in (ResultsTest, InvalidTextTest, AnnouncementTest, ShareTest, LayoutTest, PrintTest,
+              OfflineTest, SiteTest):
+    engines.test_classes(mixin, globals())
+del mixin
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
