@@ -8,27 +8,27 @@
   'use strict';
 
   // The fifteen fields in the module's order: tarvelo-calc's option name
-  // without its dashes, the label and unit of tarvelo-calc --help, the
-  // starting text (the window's defaults; a right-side field starts empty
-  // and follows its left partner, as in the window's symmetric mode).
+  // without its dashes, and the label and unit of tarvelo-calc --help. The
+  // module gives each its starting text (the window's defaults; a right-side
+  // field starts empty and follows its left partner, as in the window's
+  // symmetric mode) and whether it takes whole numbers only.
   const FIELDS = [
-    {key: 'erd', label: 'Effective rim diameter (ERD)', unit: 'mm', start: '575'},
-    {key: 'spokes', label: 'Number of spokes, both flanges together', unit: '', start: '36'},
-    {key: 'flange-left', label: "Left flange's distance from the hub's centre", unit: 'mm', start: '36'},
+    {key: 'erd', label: 'Effective rim diameter (ERD)', unit: 'mm'},
+    {key: 'spokes', label: 'Number of spokes, both flanges together', unit: ''},
+    {key: 'flange-left', label: "Left flange's distance from the hub's centre", unit: 'mm'},
     {key: 'flange-right', label: "Right flange's distance from the centre", unit: 'mm', partner: 2},
-    {key: 'circle-left', label: "Diameter of the left flange's spoke-hole circle", unit: 'mm', start: '37'},
+    {key: 'circle-left', label: "Diameter of the left flange's spoke-hole circle", unit: 'mm'},
     {key: 'circle-right', label: "Diameter of the right flange's spoke-hole circle", unit: 'mm', partner: 4},
-    {key: 'hole', label: 'Diameter of the spoke holes, both flanges', unit: 'mm', start: '2,4'},
-    {key: 'crosses-left', label: 'Crossing count of the left side', unit: '', start: '3'},
+    {key: 'hole', label: 'Diameter of the spoke holes, both flanges', unit: 'mm'},
+    {key: 'crosses-left', label: 'Crossing count of the left side', unit: ''},
     {key: 'crosses-right', label: 'Crossing count of the right side', unit: '', partner: 7},
-    {key: 'nipple-left', label: 'Nipple length of the left side', unit: 'whole mm', start: '12'},
+    {key: 'nipple-left', label: 'Nipple length of the left side', unit: 'whole mm'},
     {key: 'nipple-right', label: 'Nipple length of the right side', unit: 'whole mm', partner: 9},
-    {key: 'tension', label: 'Tension of the tighter side', unit: 'N, or kgf with its suffix (120kgf)', start: ''},
-    {key: 'gauge', label: 'Spoke diameter for the stretch', unit: 'mm', start: '2'},
-    {key: 'modulus', label: "Young's modulus of the spoke steel", unit: 'GPa', start: '193'},
-    {key: 'rim-offset', label: "The rim's spoke holes lie toward the left flange by", unit: 'mm', start: '0'},
+    {key: 'tension', label: 'Tension of the tighter side', unit: 'N, or kgf with its suffix (120kgf)'},
+    {key: 'gauge', label: 'Spoke diameter for the stretch', unit: 'mm'},
+    {key: 'modulus', label: "Young's modulus of the spoke steel", unit: 'GPa'},
+    {key: 'rim-offset', label: "The rim's spoke holes lie toward the left flange by", unit: 'mm'},
   ];
-  FIELDS.forEach((field) => { if (field.partner !== undefined) field.start = ''; });
   const INDEX = new Map(FIELDS.map((field, i) => [field.key, i]));
 
   // The table's rows: the quantity's key in tarvelo-calc's JSON, and the
@@ -68,6 +68,9 @@
       const id = 'field-' + field.key;
       const input = element('input', {id: id, type: 'text', value: field.start,
                                       autocomplete: 'off', spellcheck: false});
+      // A phone's keyboard of digits, with the separator where a fraction is
+      // taken; the tension's unit suffix needs letters.
+      if (field.key !== 'tension') input.inputMode = field.wholeNumber ? 'numeric' : 'decimal';
       input.setAttribute('autocapitalize', 'off');
       input.dataset.key = field.key;
       const unit = element('span', {className: 'unit', id: id + '-unit', textContent: field.unit});
@@ -320,6 +323,10 @@
   }
 
   function start() {
+    JSON.parse(UTF8ToString(Module['_SheetFieldStarts']())).forEach((start, i) => {
+      FIELDS[i].start = start.text;
+      FIELDS[i].wholeNumber = start.wholeNumber;
+    });
     buildFields();
     buildTable();
     $('copy-link').addEventListener('click', copyLink);

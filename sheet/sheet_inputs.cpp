@@ -10,6 +10,7 @@
 #include "cli/command_line.h"
 #include "core/read_member.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/float_to_str.h"
 
 namespace sheet {
 
@@ -83,6 +84,21 @@ bool ReadOption(const ReportField& field, const std::string& text, core::ReportO
 }
 
 }  // namespace
+
+std::array<FieldStart, kFieldCount> FieldStarts() {
+    std::array<FieldStart, kFieldCount> starts;
+    for (std::size_t i = 0; i < core::kMemberCount; ++i) {
+        const auto member = static_cast<core::Member>(i);
+        starts[i] = {IsRightSide(member) ? "" : std::string(core::DefaultText(member)),
+                     core::IsWholeNumber(member)};
+    }
+    const core::ReportOptions defaults;
+    starts[core::kMemberCount] = {"", false};  // no tension: no tensions and no stretch
+    starts[core::kMemberCount + 1] = {FloatToStr(defaults.gauge), false};
+    starts[core::kMemberCount + 2] = {FloatToStr(defaults.modulus), false};
+    starts[kRimOffsetField] = {FloatToStr(defaults.rimOffset), false};
+    return starts;
+}
 
 ReadInputs ReadSheetInputs(const SheetTexts& texts) {
     ReadInputs read;

@@ -32,6 +32,17 @@ struct ReadInputs {
     core::ReportOptions options;
 };
 
+// A field as the page starts it: the window's default for a wheel text,
+// nothing for a right side's (it follows its partner) and for the tension,
+// the report's default for the gauge, the modulus and the rim offset; and
+// whether it takes whole numbers only, so that a phone offers digits.
+struct FieldStart {
+    std::string text;
+    bool wholeNumber;
+};
+// Expects DecimalSeparator to be ','.
+std::array<FieldStart, kFieldCount> FieldStarts();
+
 // Reads each text as tarvelo-calc reads its option's value. A text is taken
 // as it stands; failing that, with every full stop read as the decimal comma.
 // An empty right-side text takes its left partner's, an empty report option

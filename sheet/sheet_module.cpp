@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "cli/json_report.h"
 #include "platform/rtl/decimal_separator.h"
 #include "sheet/sheet_results.h"
 
@@ -23,6 +24,21 @@ EMSCRIPTEN_KEEPALIVE void SheetSetText(int field, const char* text, int length) 
     if (field >= 0 && static_cast<std::size_t>(field) < texts.size()) {
         texts[static_cast<std::size_t>(field)].assign(text, static_cast<std::size_t>(length));
     }
+}
+
+// Each field's starting text and whether it takes whole numbers only, as a
+// NUL-terminated UTF-8 JSON text, [{"text": "575", "wholeNumber": false},
+// ...], that stays valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* SheetFieldStarts() {
+    DecimalSeparator = ',';
+    results = "[";
+    for (const sheet::FieldStart& start : sheet::FieldStarts()) {
+        if (results.size() > 1) results += ", ";
+        results += "{\"text\": " + cli::JsonString(start.text) +
+                   ", \"wholeNumber\": " + (start.wholeNumber ? "true" : "false") + '}';
+    }
+    results += ']';
+    return results.c_str();
 }
 
 // The results of the texts set, as a NUL-terminated UTF-8 JSON text that

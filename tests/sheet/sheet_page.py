@@ -35,7 +35,7 @@ const described = (input) => (input.getAttribute('aria-describedby') || '').spli
 const rows = Array.from(document.querySelectorAll('#result-rows tr'));
 return {
   fields: Array.from(document.querySelectorAll('#fields input')).map((input) => ({
-    key: input.dataset.key, value: input.value, invalid: input.getAttribute('aria-invalid') === 'true',
+    key: input.dataset.key, value: input.value, keyboard: input.inputMode, invalid: input.getAttribute('aria-invalid') === 'true',
     error: document.getElementById(input.id + '-error').textContent, described: described(input),
     label: input.labels.length ? input.labels[0].textContent : null})),
   cells: rows.map((row) => Array.from(row.cells).slice(1).map((cell) =>

@@ -132,22 +132,10 @@ class SheetTestCase:
         self.assertEqual(len(sheet["warnings"]), max(1, len(expected["warnings"])))
 
 
-NUMBER = re.compile(rb"-?\d+(?:\.\d+)?(?:e[-+]?\d+)?")
-
-
 class ResultsTest(SheetTestCase):
     # The numbers are the module's, the same in every engine: the whole
     # corpus in one, a few seeded wheels in the others, where typing costs.
     SEEDED = {"chromium": 14}
-
-    def assert_same_drawing(self, got, expected):
-        """The same bytes but for the last digit or two of a coordinate: the
-        drawing's sines and cosines come from the C library, whose last bit
-        differs between glibc and Emscripten's."""
-        self.assertEqual(NUMBER.sub(b"N", got), NUMBER.sub(b"N", expected))
-        for a, b in zip(NUMBER.findall(got), NUMBER.findall(expected)):
-            if a != b:
-                self.assertAlmostEqual(float(a), float(b), delta=1e-13 * max(1, abs(float(b))))
 
     def test_corpus_typed_key_by_key_gives_tarvelo_calcs_numbers_and_bytes(self):
         wheels = corpus_wheels() + seeded_wheels(self.SEEDED.get(self.engine, 3))
@@ -167,9 +155,9 @@ class ResultsTest(SheetTestCase):
                 with tempfile.TemporaryDirectory() as folder:
                     svg = os.path.join(folder, "wheel.svg")
                     run_calc(CALC, texts, "--svg", svg)
-                    self.assert_same_drawing(self.download("download-svg", "tarvelo-wheel.svg",
-                                                           "image/svg+xml"),
-                                             pathlib.Path(svg).read_bytes())
+                    self.assertEqual(self.download("download-svg", "tarvelo-wheel.svg",
+                                                   "image/svg+xml"),
+                                     pathlib.Path(svg).read_bytes())
 
     def test_results_table_has_row_and_column_headers_and_labelled_fields(self):
         sheet = self.sheet.read()
@@ -183,6 +171,15 @@ class ResultsTest(SheetTestCase):
             # The label and the unit are tarvelo-calc --help's words.
             self.assertTrue(f["label"], f["key"])
             self.assertIn("--" + f["key"], usage.decode())
+
+    def test_fields_start_with_the_windows_defaults_and_a_phones_keyboard(self):
+        sheet = self.sheet.read()
+        self.assertEqual(values(sheet), START)
+        # Digits alone for the whole numbers; letters for the tension's kgf.
+        whole = {"spokes", "crosses-left", "crosses-right", "nipple-left", "nipple-right"}
+        self.assertEqual({f["key"]: f["keyboard"] for f in sheet["fields"]},
+                         {key: "numeric" if key in whole else "" if key == "tension" else "decimal"
+                          for key in KEYS})
 
     def test_warnings_are_sentences_of_the_sheet(self):
         texts = {"spokes": "33", "crosses-left": "-1", "crosses-right": "9",
