@@ -16,7 +16,6 @@ import os
 import pathlib
 import random
 import re
-import socket
 import subprocess
 import sys
 import tempfile
@@ -28,7 +27,7 @@ from sheet_page import (DEADLINE, KEYS, QUANTITIES, START, WHEEL_KEYS, Sheet, ca
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web"))
 import engines  # noqa: E402
-from site_test import free_port  # noqa: E402
+from browser import free_port, serve  # noqa: E402
 
 SHEET = os.path.abspath(sys.argv.pop(1)) if __name__ == "__main__" else None
 SITE = os.path.abspath(sys.argv.pop(1)) if __name__ == "__main__" else None
@@ -500,18 +499,8 @@ class OfflineTest(SheetTestCase):
 class SiteTest(SheetTestCase):
     def setUp(self):
         self.port = free_port()
-        self.server = subprocess.Popen(
-            ["/usr/bin/python3", "-m", "http.server", "--bind", "127.0.0.1", str(self.port)],
-            cwd=SITE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.server = serve(SITE, self.port)
         self.base = "http://127.0.0.1:%d/" % self.port
-
-        def answers():
-            try:
-                with socket.create_connection(("127.0.0.1", self.port), timeout=1):
-                    return True
-            except OSError:
-                return False
-        wait_for(answers, "the web server on port %d" % self.port)
 
     def tearDown(self):
         if self.server.poll() is None:

@@ -3,6 +3,8 @@
 """What the page tests share, in every engine (engines.py): the layout in
 creation order, the form as one read, and typing into it as a user would."""
 import os
+import socket
+import subprocess
 import sys
 import urllib.parse
 
@@ -58,6 +60,29 @@ return new Promise(done => {
   image.src = link.href;
 });
 """
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+def serve(folder, port):
+    """Python's web server for folder on 127.0.0.1:port, once it answers. It
+    sends Last-Modified and no Cache-Control, as many servers do by default."""
+    server = subprocess.Popen(
+        ["/usr/bin/python3", "-m", "http.server", "--bind", "127.0.0.1", str(port)],
+        cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def answers():
+        try:
+            with socket.create_connection(("127.0.0.1", port), timeout=1):
+                return True
+        except OSError:
+            return False
+    wait_for(answers, "the web server on port %d" % port)
+    return server
 
 
 def file_url(path):

@@ -10,7 +10,6 @@ import json
 import os
 import re
 import shutil
-import socket
 import subprocess
 import sys
 import tempfile
@@ -19,7 +18,7 @@ import unittest
 import urllib.request
 
 import engines
-from browser import DEADLINE, LOAD_ICON, Page, wait_for
+from browser import DEADLINE, LOAD_ICON, Page, free_port, serve, wait_for
 
 SITE = ""
 PACKAGING = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging",
@@ -55,12 +54,6 @@ image.src = source;
 """
 
 
-def free_port():
-    with socket.socket() as probe:
-        probe.bind(("127.0.0.1", 0))
-        return probe.getsockname()[1]
-
-
 class SiteTest:
     engine = ""
 
@@ -87,17 +80,7 @@ class SiteTest:
             shutil.rmtree(self.folder)
 
     def serve(self):
-        self.server = subprocess.Popen(
-            ["/usr/bin/python3", "-m", "http.server", "--bind", "127.0.0.1", str(self.port)],
-            cwd=self.site, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-        def answers():
-            try:
-                with socket.create_connection(("127.0.0.1", self.port), timeout=1):
-                    return True
-            except OSError:
-                return False
-        wait_for(answers, "the web server on port %d" % self.port)
+        self.server = serve(self.site, self.port)
 
     def stop_serving(self):
         if self.server:
