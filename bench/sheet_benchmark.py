@@ -18,8 +18,9 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 import engines  # noqa: E402
+from browser import file_url  # noqa: E402
 from engines import wait_for  # noqa: E402
-from web_benchmark import summary, url  # noqa: E402
+from web_benchmark import summary  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 SHEET = os.path.join(ROOT, "build-web", "Tarvelo-sheet.html")
@@ -69,7 +70,7 @@ def main(rounds=20, presses=200):
         browser.cdp("Page.addScriptToEvaluateOnNewDocument", source=WATCH)
 
         def load(name, path):
-            driver.get(url(path))
+            driver.get(file_url(path))
             return wait_for(lambda: driver.execute_script(
                 "return __bench.shown && [__bench.ready, __bench.shown]"),
                 "the first frame with every result and the drawing of " + name)
