@@ -160,14 +160,6 @@ std::string HelpLine(std::string_view option, std::string_view help,
     return line + '\n';
 }
 
-// A right-side input, which takes its left partner's text when not given.
-bool IsRightPartner(Member member) {
-    for (const core::MirrorPair& pair : core::kMirrorPairs) {
-        if (pair.right == member) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 const char* const kVersionText = "tarvelo-calc " TARVELO_VERSION "\n";
@@ -190,8 +182,9 @@ std::string UsageText() {
         "\n";
     // The defaults are the core's: the window's texts, the report's options.
     for (const OptionName& option : kOptions) {
-        usage += HelpLine(std::string(option.name) + " T", option.help,
-                          IsRightPartner(option.member) ? "" : core::DefaultText(option.member));
+        usage +=
+            HelpLine(std::string(option.name) + " T", option.help,
+                     core::IsRightPartner(option.member) ? "" : core::DefaultText(option.member));
     }
     const core::ReportOptions defaults;
     const auto text = [](double value) {

@@ -79,4 +79,12 @@ inline constexpr std::array<MirrorPair, 4> kMirrorPairs = {{
     {Member::NippleLeft, Member::NippleRight},
 }};
 
+// Whether a member is a right-side input, which follows its left partner.
+constexpr bool IsRightPartner(Member member) {
+    for (const MirrorPair& pair : kMirrorPairs) {
+        if (pair.right == member) return true;
+    }
+    return false;
+}
+
 }  // namespace core

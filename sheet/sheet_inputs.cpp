@@ -45,11 +45,6 @@ std::string WithCommas(std::string text) {
     return text;
 }
 
-bool IsRightSide(core::Member member) {
-    return std::any_of(core::kMirrorPairs.begin(), core::kMirrorPairs.end(),
-                       [member](const core::MirrorPair& pair) { return pair.right == member; });
-}
-
 // Replaces text by the form of it that the member reads, or returns the
 // window's message for the text as typed.
 std::optional<std::string> ReadMemberText(core::Member member, std::string& text) {
@@ -89,7 +84,7 @@ std::array<FieldStart, kFieldCount> FieldStarts() {
     std::array<FieldStart, kFieldCount> starts;
     for (std::size_t i = 0; i < core::kMemberCount; ++i) {
         const auto member = static_cast<core::Member>(i);
-        starts[i] = {IsRightSide(member) ? "" : std::string(core::DefaultText(member)),
+        starts[i] = {core::IsRightPartner(member) ? "" : std::string(core::DefaultText(member)),
                      core::IsWholeNumber(member)};
     }
     const core::ReportOptions defaults;
@@ -115,7 +110,7 @@ ReadInputs ReadSheetInputs(const SheetTexts& texts) {
         read.wheelRead = false;
         // A right-side text taken from its partner fails with the partner,
         // whose field says so.
-        if (!texts[i].empty() || !IsRightSide(member)) read.errors[i] = message;
+        if (!texts[i].empty() || !core::IsRightPartner(member)) read.errors[i] = message;
     }
     for (std::size_t i = 0; i < kReportFields.size(); ++i) {
         const std::string& text = texts[core::kMemberCount + i];
