@@ -45,7 +45,8 @@ var TarveloPage = {
       element.setAttribute('autocapitalize', 'off');
       element.setAttribute('autocorrect', 'off');
       // A phone's keyboard of digits and the separator of its language, which
-      // the page follows; hexadecimal and exponents need the full one.
+      // the page follows, until the program asks for digits alone
+      // (TEdit::SetKeyboard); hexadecimal and exponents need the full one.
       element.inputMode = 'decimal';
       element.addEventListener('input', function () {
         TarveloPage.post(TarveloPage.kinds.TEXT_CHANGED, id);
