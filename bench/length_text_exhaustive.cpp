@@ -42,7 +42,7 @@ void CheckBlocks(Shared& shared) {
         const int64_t end = std::min(start + kBlock, kCounts);
         for (int64_t k = start; k < end; ++k) {
             const auto tenths = static_cast<int32_t>(k);
-            const std::string written(text, core::WriteLengthText(tenths, text));
+            const std::string written(text, core::WriteLengthText(tenths, DecimalSeparator, text));
             const std::string general = test_support::GeneralLengthText(tenths);
             if (written == general) continue;
             if (shared.differences.fetch_add(1) < kShownDifferences) {

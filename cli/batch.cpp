@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "cli/checked_stream.h"
-#include "cli/json_report.h"
 #include "core/read_member.h"
 #include "core/spoke_lengths.h"
+#include "platform/rtl/decimal_separator.h"
 #include "platform/rtl/exceptions.h"
+#include "report/json_report.h"
 
 namespace cli {
 
@@ -56,9 +57,9 @@ bool AppendBatchLine(std::string_view line, unsigned long long lineNumber, std::
         const core::LengthTenths tenths = core::CalculateLengthTenths(
             core::ReadWheelTexts(texts, core::ReadMemberQuickly), memory);
         char text[32];
-        char* end = core::WriteLengthText(tenths.left, text);
+        char* end = core::WriteLengthText(tenths.left, DecimalSeparator, text);
         *end++ = ';';
-        end = core::WriteLengthText(tenths.right, end);
+        end = core::WriteLengthText(tenths.right, DecimalSeparator, end);
         output.append(text, end);
         return true;
     } catch (...) {
@@ -124,11 +125,11 @@ bool RunBatch(std::FILE* input, std::FILE* output, const BatchLineWriter& writeL
     return allComputed;
 }
 
-bool RunReportBatch(std::FILE* input, std::FILE* output, Output form,
+bool RunReportBatch(std::FILE* input, std::FILE* output, report::Output form,
                     const core::ReportOptions& options) {
     const auto failed = [form](std::string& out, const std::string& message) {
-        out += form == Output::Json ? JsonError(message) : "error: " + message;
-        if (form == Output::Report) out += '\n';
+        out += form == report::Output::Json ? report::JsonError(message) : "error: " + message;
+        if (form == report::Output::Report) out += '\n';
         return false;
     };
     return RunBatch(
@@ -138,13 +139,14 @@ bool RunReportBatch(std::FILE* input, std::FILE* output, Output form,
             if (!SplitBatchLine(line, number, texts, error)) return failed(out, error);
             try {
                 const core::WheelReport report = core::ReportWheel(texts, options);
-                if (form == Output::Lengths) {
-                    out += report.left.length + ';' + report.right.length;
+                if (form == report::Output::Lengths) {
+                    out += core::LengthText(report.left.lengthTenths, DecimalSeparator) + ';' +
+                           core::LengthText(report.right.lengthTenths, DecimalSeparator);
                 } else {
                     // A report keeps its last newline, for the empty line after it;
                     // RunBatch ends a JSON object's line.
-                    std::string text = WheelOutput(report, form);
-                    if (form == Output::Json) text.pop_back();
+                    std::string text = report::WheelOutput(report, form, DecimalSeparator);
+                    if (form == report::Output::Json) text.pop_back();
                     out += text;
                 }
                 return true;

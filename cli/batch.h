@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "cli/report_output.h"
 #include "core/spoke_lengths.h"
 #include "core/wheel_parameters.h"
 #include "core/wheel_report.h"
+#include "report/report_output.h"
 
 namespace cli {
 
@@ -45,7 +45,7 @@ bool RunBatch(std::FILE* input, std::FILE* output);
 // RunBatch with each line's ReportWheel: "LEFT;RIGHT" or "error: MESSAGE" a
 // line; each wheel's report or error line followed by an empty line; or one
 // JSON object a line, {"error": "MESSAGE"} for a line that fails.
-bool RunReportBatch(std::FILE* input, std::FILE* output, Output form,
+bool RunReportBatch(std::FILE* input, std::FILE* output, report::Output form,
                     const core::ReportOptions& options);
 
 }  // namespace cli

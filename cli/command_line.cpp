@@ -2,44 +2,17 @@
 // SPDX-License-Identifier: MIT
 #include "cli/command_line.h"
 
-#include <cmath>
 #include <optional>
 
 #include "core/version.h"
 #include "core/wheel_report.h"
-#include "platform/rtl/decimal_separator.h"
-#include "platform/rtl/exceptions.h"
-#include "platform/rtl/extended_math.h"
-#include "platform/rtl/float_to_str.h"
-#include "platform/rtl/str_to_float.h"
+#include "report/options.h"
 
 namespace cli {
 
 namespace {
 
 using core::Member;
-
-struct OptionName {
-    std::string_view name;
-    Member member;
-    const char* help;  // for the usage text, which adds the default
-};
-
-constexpr std::array<OptionName, core::kMemberCount> kOptions = {{
-    {"--erd", Member::Erd, "effective rim diameter, mm"},
-    {"--spokes", Member::SpokeCount, "number of spokes, both flanges together"},
-    {"--flange-left", Member::FlangeDistLeft, "left flange's distance from the hub's centre, mm"},
-    {"--flange-right", Member::FlangeDistRight, "right flange's distance from the centre, mm"},
-    {"--circle-left", Member::HoleCircleLeft,
-     "diameter of the left flange's spoke-hole circle, mm"},
-    {"--circle-right", Member::HoleCircleRight,
-     "diameter of the right flange's spoke-hole circle, mm"},
-    {"--hole", Member::SpokeHole, "diameter of the spoke holes, both flanges, mm"},
-    {"--crosses-left", Member::CrossesLeft, "crossing count of the left side"},
-    {"--crosses-right", Member::CrossesRight, "crossing count of the right side"},
-    {"--nipple-left", Member::NippleLeft, "nipple length of the left side, whole mm"},
-    {"--nipple-right", Member::NippleRight, "nipple length of the right side, whole mm"},
-}};
 
 struct ModeName {
     std::string_view name;
@@ -52,94 +25,29 @@ constexpr std::array<ModeName, 3> kModes = {{
     {"--version", Mode::Version},
 }};
 
-// The row of a table of names whose name is the argument, if any.
-template <class Row, std::size_t N>
-const Row* FindNamed(const std::array<Row, N>& table, std::string_view name) {
-    for (const Row& row : table) {
-        if (row.name == name) return &row;
+const ModeName* FindMode(std::string_view name) {
+    for (const ModeName& mode : kModes) {
+        if (mode.name == name) return &mode;
     }
     return nullptr;
 }
 
-// What f returns with the window's decimal comma, whatever the separator.
-template <class F>
-auto WithDecimalComma(F&& f) {
-    struct Restore {
-        char previous = DecimalSeparator;
-        ~Restore() { DecimalSeparator = previous; }
-    } restore;
-    DecimalSeparator = ',';
-    return f();
-}
-
-// A number written as the wheel's texts are (2,4; 5,75E2), or nothing.
-std::optional<double> ReadNumber(std::string_view text) {
-    return WithDecimalComma([text]() -> std::optional<double> {
-        try {
-            return rtl::RoundToDouble(StrToFloat(text));
-        } catch (const Exception&) {
-            return std::nullopt;
-        }
-    });
-}
-
-std::optional<double> Positive(std::string_view text) {
-    const auto value = ReadNumber(text);
-    if (value && *value > 0) return value;
-    return std::nullopt;
-}
-
-// Stores a tension in N, or in kgf with that suffix.
-bool StoreTension(std::string_view text, core::ReportOptions& options) {
-    constexpr std::string_view kKgf = "kgf";
-    const bool kgf = text.ends_with(kKgf);
-    if (kgf) text.remove_suffix(kKgf.size());
-    const auto value = Positive(text);
-    if (!value) return false;
-    const core::Tension tension{*value,
-                                kgf ? core::Tension::Unit::Kgf : core::Tension::Unit::Newton};
-    if (!std::isfinite(tension.Newtons())) return false;
-    options.tension = tension;
-    return true;
-}
-
-template <std::optional<double> (*Read)(std::string_view), double core::ReportOptions::*Member>
-bool Store(std::string_view text, core::ReportOptions& options) {
-    const std::optional<double> value = Read(text);
-    if (value) options.*Member = *value;
-    return value.has_value();
-}
-
-// The report's options that take a value: what the value must be, and how it
-// is stored.
-struct ValueOption {
-    std::string_view name;
-    const char* needs;  // for the usage error: "option '--gauge' needs ..."
-    // Stores the value of the text, or returns false for a text it does not take.
-    bool (*store)(std::string_view text, core::ReportOptions& options);
-};
-
-constexpr std::array<ValueOption, 4> kValueOptions = {{
-    {"--tension", "a tension greater than 0 in N, or in kgf with the suffix kgf", StoreTension},
-    {"--gauge", "a diameter greater than 0 in mm", Store<Positive, &core::ReportOptions::gauge>},
-    {"--modulus", "a modulus greater than 0 in GPa",
-     Store<Positive, &core::ReportOptions::modulus>},
-    {"--rim-offset", "a distance in mm", Store<ReadNumber, &core::ReportOptions::rimOffset>},
-}};
+// Texts use the window's decimal comma, whatever DecimalSeparator is.
+constexpr char kComma = ',';
 
 // Stores the text of --svg or the value of a report option, or says what was
 // wrong with it.
 std::optional<UsageError> StoreReportValue(std::string_view name, std::string_view text,
                                            CommandLine& result) {
-    const ValueOption* option = FindNamed(kValueOptions, name);
+    const report::ValueOption* option = report::FindValueOption(name);
     if (option == nullptr) {
         if (text.empty()) return UsageError{"option '--svg' needs a file name"};
         result.svgFile = text;
         return std::nullopt;
     }
-    if (!option->store(text, result.options)) {
-        return UsageError{"option '" + std::string(name) + "' needs " + option->needs + ", not '" +
-                          std::string(text) + "'"};
+    if (!option->store(text, kComma, result.options)) {
+        return UsageError{"option '" + std::string(name) + "' needs " + std::string(option->needs) +
+                          ", not '" + std::string(text) + "'"};
     }
     return std::nullopt;
 }
@@ -149,13 +57,18 @@ UsageError Unknown(std::string_view argument) {
     return {"unexpected argument '" + std::string(argument) + "'"};
 }
 
-// An option's line of the usage text: its help from the 22nd column, then
-// its default, if it has one, in parentheses.
+// An option's lines of the usage text: its help from the 22nd column, a
+// line break going on in that column, then its default, if it has one, in
+// parentheses.
 std::string HelpLine(std::string_view option, std::string_view help,
                      std::string_view defaultText = {}) {
     constexpr std::size_t kHelpColumn = 21;
     std::string line = "  ";
-    line.append(option).append(kHelpColumn - line.size(), ' ').append(help);
+    line.append(option).append(kHelpColumn - line.size(), ' ');
+    for (const char c : help) {
+        line += c;
+        if (c == '\n') line.append(kHelpColumn, ' ');
+    }
     if (!defaultText.empty()) line.append(" (").append(defaultText).append(")");
     return line + '\n';
 }
@@ -181,27 +94,21 @@ std::string UsageText() {
         "separated by a blank, with a decimal comma (292,5 291,1).\n"
         "\n";
     // The defaults are the core's: the window's texts, the report's options.
-    for (const OptionName& option : kOptions) {
+    for (const report::WheelOption& option : report::kWheelOptions) {
         usage +=
             HelpLine(std::string(option.name) + " T", option.help,
                      core::IsRightPartner(option.member) ? "" : core::DefaultText(option.member));
     }
-    const core::ReportOptions defaults;
-    const auto text = [](double value) {
-        return WithDecimalComma([value] { return FloatToStr(value); });
-    };
     usage +=
         "  --report           also print bracing angles, tension balance, stretch,\n"
         "                     rim angles and warnings, for a person to read\n"
         "  --json             print the lengths and those quantities as JSON\n"
-        "  --svg FILE         draw the lacing, seen along the axle, into FILE\n"
-        "  --tension N        tension of the tighter side, N, or kgf with the suffix\n"
-        "                     kgf (120kgf): gives both tensions and the stretch\n" +
-        HelpLine("--gauge MM", "spoke diameter for the stretch, mm", text(defaults.gauge)) +
-        HelpLine("--modulus GPA", "Young's modulus of the spoke steel, GPa",
-                 text(defaults.modulus)) +
-        HelpLine("--rim-offset MM", "the rim's spoke holes lie MM toward the left flange",
-                 text(defaults.rimOffset)) +
+        "  --svg FILE         draw the lacing, seen along the axle, into FILE\n";
+    for (const report::ValueOption& option : report::kValueOptions) {
+        usage += HelpLine(std::string(option.name) + ' ' + std::string(option.valueName),
+                          option.help, report::DefaultText(option, kComma));
+    }
+    usage +=
         "  --batch            read many wheels from standard input, see below\n"
         "  --help             print this text and exit\n"
         "  --version          print the version and exit\n"
@@ -234,7 +141,7 @@ std::variant<CommandLine, UsageError> ParseCommandLine(
     std::string_view outputOption;  // --report or --json
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (const ModeName* mode = FindNamed(kModes, argument)) {
+        if (const ModeName* mode = FindMode(argument)) {
             if (argument == modeOption) {
                 return UsageError{"option '" + std::string(argument) + "' given twice"};
             }
@@ -253,11 +160,11 @@ std::variant<CommandLine, UsageError> ParseCommandLine(
             }
             if (reportOption.empty()) reportOption = argument;
             outputOption = argument;
-            result.output = argument == "--report" ? Output::Report : Output::Json;
+            result.output = argument == "--report" ? report::Output::Report : report::Output::Json;
             continue;
         }
-        const OptionName* option = FindNamed(kOptions, argument);
-        const bool reportValue = argument == "--svg" || FindNamed(kValueOptions, argument);
+        const report::WheelOption* option = report::FindWheelOption(argument);
+        const bool reportValue = argument == "--svg" || report::FindValueOption(argument);
         if (option == nullptr && !reportValue) return Unknown(argument);
         if (i + 1 == arguments.size()) {
             return UsageError{"option '" + std::string(argument) + "' needs a value"};

@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
-#include "cli/report_output.h"
 #include "core/wheel_parameters.h"
+#include "report/report_output.h"
 
 namespace cli {
 
@@ -20,7 +20,7 @@ struct CommandLine {
     // The texts of one wheel: given ones, else the right side's partner, else
     // the default.
     std::array<std::string, core::kMemberCount> texts;
-    Output output = Output::Lengths;
+    report::Output output = report::Output::Lengths;
     std::string svgFile;  // where to draw the wheel; empty for no drawing
     core::ReportOptions options;
 };

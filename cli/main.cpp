@@ -13,12 +13,12 @@
 #include "cli/checked_stream.h"
 #include "cli/command_line.h"
 #include "cli/console.h"
-#include "cli/lacing_drawing.h"
 #include "cli/replaced_file.h"
-#include "cli/report_output.h"
 #include "core/wheel_report.h"
 #include "platform/rtl/decimal_separator.h"
 #include "platform/rtl/exceptions.h"
+#include "report/lacing_svg.h"
+#include "report/report_output.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ auto Compute(const cli::CommandLine& commandLine, Calculation&& calculate)
 
 // Anything beyond the two lengths of the wheel as given.
 bool WantsReport(const cli::CommandLine& commandLine) {
-    return commandLine.output != cli::Output::Lengths || !commandLine.svgFile.empty() ||
+    return commandLine.output != report::Output::Lengths || !commandLine.svgFile.empty() ||
            commandLine.options.rimOffset != 0;
 }
 
@@ -56,9 +56,9 @@ int RunReport(const cli::CommandLine& commandLine) {
     if (!report) return kFailureStatus;
     // The drawing first: a drawing that fails leaves no result on standard output.
     if (!commandLine.svgFile.empty()) {
-        cli::WriteReplacingFile(commandLine.svgFile, cli::LacingDrawing(*report));
+        cli::WriteReplacingFile(commandLine.svgFile, report::LacingSvg(*report, DecimalSeparator));
     }
-    cli::WriteAll(stdout, cli::WheelOutput(*report, commandLine.output));
+    cli::WriteAll(stdout, report::WheelOutput(*report, commandLine.output, DecimalSeparator));
     return 0;
 }
 
@@ -80,7 +80,7 @@ int Run(const cli::CommandLine& commandLine) {
             return cli::RunBatch(stdin, stdout) ? 0 : kFailureStatus;
         case cli::Mode::Single:
             if (WantsReport(commandLine)) return RunReport(commandLine);
-            if (const auto lengths = Compute(commandLine, cli::CalculateFromTexts)) {
+            if (const auto lengths = Compute(commandLine, report::CalculateFromTexts)) {
                 cli::WriteAll(stdout, lengths->left + ' ' + lengths->right + '\n');
                 return 0;
             }

@@ -123,14 +123,19 @@ LengthTenths CalculateLengthTenths(const WheelParameters& wheel, LacingMemory& m
 // is the one nearest to v, and the general format writes its digits with
 // trailing zeros dropped: the text written here. The tests compare both over
 // millions of counts, bench/length_text_exhaustive over all of them.
-char* WriteLengthText(int32_t tenths, char* out) {
+char* WriteLengthText(int32_t tenths, char separator, char* out) {
     const auto count = static_cast<uint32_t>(tenths);
     out = std::to_chars(out, out + 10, count / 10).ptr;
     if (count % 10 != 0) {
-        *out++ = DecimalSeparator;
+        *out++ = separator;
         *out++ = static_cast<char>('0' + count % 10);
     }
     return out;
+}
+
+std::string LengthText(int32_t tenths, char separator) {
+    char text[12];
+    return std::string(text, WriteLengthText(tenths, separator, text));
 }
 
 }  // namespace core

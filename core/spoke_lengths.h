@@ -75,7 +75,10 @@ LengthTenths CalculateLengthTenths(const WheelParameters& wheel, LacingMemory& m
 // Writes the text that CalculateSpokeLengths gives a length of `tenths`
 // tenths of a millimetre (0 or more) to out, which holds at least 12
 // characters, and returns its end: the whole millimetres, then, unless the
-// tenths digit is 0, DecimalSeparator and that digit.
-char* WriteLengthText(int32_t tenths, char* out);
+// tenths digit is 0, the separator and that digit (CalculateSpokeLengths
+// writes DecimalSeparator).
+char* WriteLengthText(int32_t tenths, char separator, char* out);
+// The same text as a string.
+std::string LengthText(int32_t tenths, char separator);
 
 }  // namespace core

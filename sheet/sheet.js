@@ -7,42 +7,16 @@
 (function () {
   'use strict';
 
-  // The fifteen fields in the module's order: tarvelo-calc's option name
-  // without its dashes, and the label and unit of tarvelo-calc --help. The
-  // module gives each its starting text (the window's defaults; a right-side
+  // The fifteen fields and the table's rows, as the module lays them out at
+  // start (sheet_results.h): each field's key in the address (tarvelo-calc's
+  // option name without its dashes), label, unit, starting text (a right-side
   // field starts empty and follows its left partner, as in the window's
-  // symmetric mode) and whether it takes whole numbers only.
-  const FIELDS = [
-    {key: 'erd', label: 'Effective rim diameter (ERD)', unit: 'mm'},
-    {key: 'spokes', label: 'Number of spokes, both flanges together', unit: ''},
-    {key: 'flange-left', label: "Left flange's distance from the hub's centre", unit: 'mm'},
-    {key: 'flange-right', label: "Right flange's distance from the centre", unit: 'mm', partner: 2},
-    {key: 'circle-left', label: "Diameter of the left flange's spoke-hole circle", unit: 'mm'},
-    {key: 'circle-right', label: "Diameter of the right flange's spoke-hole circle", unit: 'mm', partner: 4},
-    {key: 'hole', label: 'Diameter of the spoke holes, both flanges', unit: 'mm'},
-    {key: 'crosses-left', label: 'Crossing count of the left side', unit: ''},
-    {key: 'crosses-right', label: 'Crossing count of the right side', unit: '', partner: 7},
-    {key: 'nipple-left', label: 'Nipple length of the left side', unit: 'whole mm'},
-    {key: 'nipple-right', label: 'Nipple length of the right side', unit: 'whole mm', partner: 9},
-    {key: 'tension', label: 'Tension of the tighter side', unit: 'N, or kgf with its suffix (120kgf)'},
-    {key: 'gauge', label: 'Spoke diameter for the stretch', unit: 'mm'},
-    {key: 'modulus', label: "Young's modulus of the spoke steel", unit: 'GPa'},
-    {key: 'rim-offset', label: "The rim's spoke holes lie toward the left flange by", unit: 'mm'},
-  ];
-  const INDEX = new Map(FIELDS.map((field, i) => [field.key, i]));
-
-  // The table's rows: the quantity's key in tarvelo-calc's JSON, and the
-  // report fields beside the wheel that it depends on.
-  const ROWS = [
-    {key: 'length', label: 'Spoke length', unit: 'mm', needs: []},
-    {key: 'distance_mm', label: 'Distance, flange hole to rim', unit: 'mm', needs: []},
-    {key: 'bracing_angle_deg', label: 'Bracing angle', unit: '°', needs: []},
-    {key: 'tension_percent', label: 'Tension balance', unit: '%', needs: []},
-    {key: 'tension_n', label: 'Tension', unit: 'N', needs: ['tension']},
-    {key: 'tension_kgf', label: 'Tension', unit: 'kgf', needs: ['tension']},
-    {key: 'stretch_mm', label: 'Stretch', unit: 'mm', needs: ['tension', 'gauge', 'modulus']},
-    {key: 'rim_angle_deg', label: 'Rim angle', unit: '°', needs: []},
-  ];
+  // symmetric mode) and whether it takes whole numbers only; each row's
+  // quantity key in tarvelo-calc's JSON, label, unit, and the fields beside
+  // the wheel that it depends on.
+  let fields = [];
+  let rows = [];
+  let fieldIndex = new Map();  // a field's key to its place in fields
   const DASH = '–';
   const XLINK = 'http://www.w3.org/1999/xlink';
   const MOST_VALUE_CHARACTERS = 100;
@@ -64,7 +38,7 @@
 
   function buildFields() {
     const list = $('fields');
-    FIELDS.forEach((field, i) => {
+    fields.forEach((field, i) => {
       const id = 'field-' + field.key;
       const input = element('input', {id: id, type: 'text', value: field.start,
                                       autocomplete: 'off', spellcheck: false});
@@ -77,7 +51,7 @@
       const error = element('span', {className: 'error', id: id + '-error'});
       input.setAttribute('aria-describedby', (field.unit ? unit.id + ' ' : '') + error.id);
       input.addEventListener('input', changed);
-      const row = element('div', {className: 'field' + (field.partner !== undefined ? ' right' : '')}, [
+      const row = element('div', {className: 'field' + (field.partner !== null ? ' right' : '')}, [
         element('label', {htmlFor: id, textContent: field.label}), input, unit, error]);
       list.append(row);
       inputs.push(input);
@@ -87,10 +61,12 @@
 
   function buildTable() {
     const body = $('result-rows');
-    ROWS.forEach((row) => {
+    rows.forEach((row) => {
       const header = element('th', {scope: 'row', textContent: row.label + (row.unit ? ', ' + row.unit : '')});
       const pair = [element('td'), element('td')];
-      body.append(element('tr', {}, [header].concat(pair)));
+      const line = element('tr', {}, [header].concat(pair));
+      line.dataset.key = row.key;
+      body.append(line);
       cells.push(pair);
     });
   }
@@ -117,12 +93,12 @@
         key = decodeURIComponent(rawKey);
         value = decodeURIComponent(equals < 0 ? '' : pair.slice(equals + 1));
       } catch (error) {
-        if (INDEX.has(rawKey)) {
+        if (fieldIndex.has(rawKey)) {
           problems.push("The address's value for " + rawKey + ' is not properly percent-encoded: it was not used.');
         }
         return;
       }
-      if (!INDEX.has(key)) return;
+      if (!fieldIndex.has(key)) return;
       if (value.length > MOST_VALUE_CHARACTERS) {
         problems.push("The address's value for " + key + ' is longer than ' + MOST_VALUE_CHARACTERS +
                       ' characters: it was not used.');
@@ -136,7 +112,7 @@
   // Every field's text, from the fragment where it names the field, else the start.
   function applyFragment() {
     const read = readFragment(location.hash);
-    FIELDS.forEach((field, i) => {
+    fields.forEach((field, i) => {
       inputs[i].value = read.texts.has(field.key) ? read.texts.get(field.key) : field.start;
     });
     const message = $('link-message');
@@ -147,7 +123,7 @@
   // The fields whose texts differ from what their absence gives, commas kept
   // readable.
   function fragmentOfFields() {
-    return FIELDS.map((field, i) => [field, inputs[i].value])
+    return fields.map((field, i) => [field, inputs[i].value])
       .filter(([field, text]) => text !== field.start)
       .map(([field, text]) => field.key + '=' + encodeURIComponent(text).replace(/%2C/g, ','))
       .join('&');
@@ -166,12 +142,12 @@
   }
 
   function showFields(results) {
-    FIELDS.forEach((field, i) => {
+    fields.forEach((field, i) => {
       const message = results.errors[i];
       errorTexts[i].textContent = message || '';
       if (message) inputs[i].setAttribute('aria-invalid', 'true');
       else inputs[i].removeAttribute('aria-invalid');
-      if (field.partner !== undefined) {
+      if (field.partner !== null) {
         inputs[i].placeholder = 'as left: ' + inputs[field.partner].value;
       }
     });
@@ -179,8 +155,8 @@
 
   function showTable(results) {
     const wheel = results.wheel && !results.wheel.error ? results.wheel : null;
-    ROWS.forEach((row, r) => {
-      const blocked = row.needs.some((key) => results.errors[INDEX.get(key)]);
+    rows.forEach((row, r) => {
+      const blocked = row.needs.some((key) => results.errors[fieldIndex.get(key)]);
       ['left', 'right'].forEach((side, s) => {
         const cell = cells[r][s];
         let value = wheel && !blocked ? wheel[side][row.key] : null;
@@ -196,31 +172,10 @@
     $('tension-note').hidden = !wheel || wheel.tensionGiven;
   }
 
-  const SIDE = {left: 'left', right: 'right'};
-  function warningSentence(warning) {
-    const side = SIDE[warning.side];
-    switch (warning.kind) {
-      case 'odd-spokes':
-        return 'An odd number of spokes (' + warning.count + ') cannot be shared equally between the two flanges.';
-      case 'few-spokes':
-        return 'A wheel needs at least ' + warning.fewest + ' spokes; this one has ' + warning.count + '.';
-      case 'negative-crossings':
-        return 'The ' + side + ' crossing count is below zero (' + warning.count + ').';
-      case 'crossings-do-not-fit':
-        return 'The ' + side + ' side’s ' + warning.count + ' crossings do not fit this hub: each spoke ' +
-               'would run back across its flange. Lace it with fewer crossings.';
-      case 'flange-on-centre-plane':
-        return 'The ' + side + ' flange lies ' + warning.distance[1] + ' mm from the rim’s centre plane ' +
-               '(rim offset included): its spokes do not brace the rim sideways, and no tension balance can be given.';
-      default:
-        return '';
-    }
-  }
-
   function showWarnings(results) {
     const wheel = results.wheel && !results.wheel.error ? results.wheel : null;
     const list = $('warnings');
-    const sentences = wheel ? wheel.warnings.map(warningSentence) : [];
+    const sentences = wheel ? wheel.warnings : [];
     list.replaceChildren(...sentences.map((text) => element('li', {textContent: text})));
     if (wheel && sentences.length === 0) list.append(element('li', {className: 'none', textContent: 'None.'}));
     if (!wheel) list.append(element('li', {className: 'none', textContent: DASH}));
@@ -261,8 +216,8 @@
     const crossings = (count) => count + (Math.abs(count) === 1 ? ' other spoke' : ' other spokes');
     caption.textContent = 'The lacing seen along the axle from the left, rim hole 0 at the top: ' +
       spokes + ' spokes, ' + Math.floor(spokes / 2) + ' on each flange. Each left spoke (solid line) ' +
-      'crosses ' + crossings(wheel.crossings[0]) + ' of its side, each right spoke (dashed line) ' +
-      crossings(wheel.crossings[1]) + ' of its side.';
+      'crosses ' + crossings(wheel.crossingCounts[0]) + ' of its side, each right spoke (dashed line) ' +
+      crossings(wheel.crossingCounts[1]) + ' of its side.';
   }
 
   function announce(results, sentences) {
@@ -323,10 +278,10 @@
   }
 
   function start() {
-    JSON.parse(UTF8ToString(Module['_SheetFieldStarts']())).forEach((start, i) => {
-      FIELDS[i].start = start.text;
-      FIELDS[i].wholeNumber = start.wholeNumber;
-    });
+    const layout = JSON.parse(UTF8ToString(Module['_SheetLayout']()));
+    fields = layout.fields;
+    rows = layout.rows;
+    fieldIndex = new Map(fields.map((field, i) => [field.key, i]));
     buildFields();
     buildTable();
     $('copy-link').addEventListener('click', copyLink);

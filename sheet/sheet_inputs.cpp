@@ -3,45 +3,18 @@
 #include "sheet/sheet_inputs.h"
 
 #include <algorithm>
-#include <string_view>
-#include <variant>
-#include <vector>
 
-#include "cli/command_line.h"
 #include "core/read_member.h"
 #include "platform/rtl/exceptions.h"
-#include "platform/rtl/float_to_str.h"
 
 namespace sheet {
 
 namespace {
 
-// The report options after the eleven wheel texts, with what the page says
-// of a text the option does not take.
-struct ReportField {
-    std::string_view option;
-    const char* needs;
-    // Takes the option's value from what tarvelo-calc read.
-    void (*take)(const core::ReportOptions& read, core::ReportOptions& options);
-};
-constexpr std::array<ReportField, 4> kReportFields = {{
-    {"--tension",
-     "The tension must be a number greater than 0, in N, or in kgf with the suffix kgf "
-     "(120kgf).",
-     [](const core::ReportOptions& read, core::ReportOptions& to) { to.tension = read.tension; }},
-    {"--gauge", "The spoke diameter must be a number greater than 0, in mm.",
-     [](const core::ReportOptions& read, core::ReportOptions& to) { to.gauge = read.gauge; }},
-    {"--modulus", "The modulus must be a number greater than 0, in GPa.",
-     [](const core::ReportOptions& read, core::ReportOptions& to) { to.modulus = read.modulus; }},
-    {"--rim-offset", "The rim offset must be a number of mm (negative toward the right).",
-     [](const core::ReportOptions& read, core::ReportOptions& to) {
-         to.rimOffset = read.rimOffset;
-     }},
-}};
-constexpr std::size_t kRimOffsetField = kFieldCount - 1;
+constexpr char kComma = ',';
 
 std::string WithCommas(std::string text) {
-    std::replace(text.begin(), text.end(), '.', ',');
+    std::replace(text.begin(), text.end(), '.', kComma);
     return text;
 }
 
@@ -64,39 +37,50 @@ std::optional<std::string> ReadMemberText(core::Member member, std::string& text
     return message;
 }
 
-// Stores the option's value from text, as it stands or with commas, read
-// by tarvelo-calc's own command line; returns whether either reads.
-bool ReadOption(const ReportField& field, const std::string& text, core::ReportOptions& options) {
-    for (const std::string& candidate : {text, WithCommas(text)}) {
-        const std::vector<std::string_view> arguments = {field.option, candidate};
-        const auto parsed = cli::ParseCommandLine(arguments);
-        if (const auto* line = std::get_if<cli::CommandLine>(&parsed)) {
-            field.take(line->options, options);
-            return true;
-        }
-    }
-    return false;
+// Stores the option's value from text, as it stands or with commas; returns
+// whether either reads.
+bool ReadValue(const report::ValueOption& option, const std::string& text,
+               core::ReportOptions& options) {
+    return option.store(text, kComma, options) || option.store(WithCommas(text), kComma, options);
+}
+
+bool IsRimOffset(const report::ValueOption& option) {
+    return option.id == report::ValueOptionId::RimOffset;
 }
 
 }  // namespace
 
-std::array<FieldStart, kFieldCount> FieldStarts() {
-    std::array<FieldStart, kFieldCount> starts;
+std::array<Field, kFieldCount> Fields() {
+    std::array<Field, kFieldCount> fields;
     for (std::size_t i = 0; i < core::kMemberCount; ++i) {
-        const auto member = static_cast<core::Member>(i);
-        starts[i] = {core::IsRightPartner(member) ? "" : std::string(core::DefaultText(member)),
-                     core::IsWholeNumber(member)};
+        const report::WheelOption& option = report::kWheelOptions[i];
+        const bool right = core::IsRightPartner(option.member);
+        fields[i] = {report::LinkKey(option.name),
+                     option.label,
+                     option.unit,
+                     right ? "" : std::string(core::DefaultText(option.member)),
+                     core::IsWholeNumber(option.member),
+                     std::nullopt,
+                     std::nullopt};
     }
-    const core::ReportOptions defaults;
-    starts[core::kMemberCount] = {"", false};  // no tension: no tensions and no stretch
-    starts[core::kMemberCount + 1] = {FloatToStr(defaults.gauge), false};
-    starts[core::kMemberCount + 2] = {FloatToStr(defaults.modulus), false};
-    starts[kRimOffsetField] = {FloatToStr(defaults.rimOffset), false};
-    return starts;
+    for (const core::MirrorPair& pair : core::kMirrorPairs) {
+        fields[static_cast<std::size_t>(pair.right)].partner = static_cast<std::size_t>(pair.left);
+    }
+    for (std::size_t i = 0; i < report::kValueOptions.size(); ++i) {
+        const report::ValueOption& option = report::kValueOptions[i];
+        fields[core::kMemberCount + i] = {report::LinkKey(option.name),
+                                          option.label,
+                                          option.unit,
+                                          report::DefaultText(option, kComma),
+                                          false,
+                                          std::nullopt,
+                                          option.id};
+    }
+    return fields;
 }
 
-ReadInputs ReadSheetInputs(const SheetTexts& texts) {
-    ReadInputs read;
+InputReading ReadSheetInputs(const SheetTexts& texts) {
+    InputReading read;
     std::copy(texts.begin(), texts.begin() + core::kMemberCount, read.wheelTexts.begin());
     for (const core::MirrorPair& pair : core::kMirrorPairs) {
         auto& right = read.wheelTexts[static_cast<std::size_t>(pair.right)];
@@ -112,13 +96,14 @@ ReadInputs ReadSheetInputs(const SheetTexts& texts) {
         // whose field says so.
         if (!texts[i].empty() || !core::IsRightPartner(member)) read.errors[i] = message;
     }
-    for (std::size_t i = 0; i < kReportFields.size(); ++i) {
+    for (std::size_t i = 0; i < report::kValueOptions.size(); ++i) {
+        const report::ValueOption& option = report::kValueOptions[i];
         const std::string& text = texts[core::kMemberCount + i];
-        if (!text.empty() && !ReadOption(kReportFields[i], text, read.options)) {
-            read.errors[core::kMemberCount + i] = kReportFields[i].needs;
-        }
+        if (text.empty() || ReadValue(option, text, read.options)) continue;
+        read.errors[core::kMemberCount + i] = std::string(option.sheetNeeds);
+        // The rim offset moves the rim: the whole wheel depends on it.
+        if (IsRimOffset(option)) read.wheelRead = false;
     }
-    read.wheelRead = read.wheelRead && !read.errors[kRimOffsetField];
     read.allRead =
         read.wheelRead && std::none_of(read.errors.begin(), read.errors.end(),
                                        [](const auto& error) { return error.has_value(); });

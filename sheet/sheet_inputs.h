@@ -1,21 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The Tarvelo developers
 // SPDX-License-Identifier: MIT
 // The sheet's fifteen texts: the wheel's eleven in the window's order, then
-// the report's tension, gauge, modulus and rim offset.
+// the report's values (report::kValueOptions) in theirs.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/wheel_report.h"
+#include "report/options.h"
 
 namespace sheet {
 
-inline constexpr std::size_t kFieldCount = 15;
+inline constexpr std::size_t kFieldCount = core::kMemberCount + report::kValueOptions.size();
 using SheetTexts = std::array<std::string, kFieldCount>;
 
-struct ReadInputs {
+// The sheet's texts read.
+struct InputReading {
     // What is wrong with each field's text, as the page shows it beside the
     // field; none for a text that reads.
     std::array<std::optional<std::string>, kFieldCount> errors;
@@ -32,21 +35,28 @@ struct ReadInputs {
     core::ReportOptions options;
 };
 
-// A field as the page starts it: the window's default for a wheel text,
+// A field as the page shows it: the option's key in the address, its label
+// and unit; its starting text, the window's default for a wheel text,
 // nothing for a right side's (it follows its partner) and for the tension,
-// the report's default for the gauge, the modulus and the rim offset; and
-// whether it takes whole numbers only, so that a phone offers digits.
-struct FieldStart {
-    std::string text;
-    bool wholeNumber;
+// the report's default for the others; whether it takes whole numbers only,
+// so that a phone offers digits; and a right side's left partner.
+struct Field {
+    std::string_view key;
+    std::string_view label;
+    std::string_view unit;
+    std::string start;
+    bool wholeNumber = false;
+    std::optional<std::size_t> partner;
+    // The report value it reads, none for a wheel text.
+    std::optional<report::ValueOptionId> value;
 };
-// Expects DecimalSeparator to be ','.
-std::array<FieldStart, kFieldCount> FieldStarts();
+std::array<Field, kFieldCount> Fields();
 
 // Reads each text as tarvelo-calc reads its option's value. A text is taken
 // as it stands; failing that, with every full stop read as the decimal comma.
 // An empty right-side text takes its left partner's, an empty report option
-// its default (no tension). Expects DecimalSeparator to be ','.
-ReadInputs ReadSheetInputs(const SheetTexts& texts);
+// its default (no tension). Expects DecimalSeparator to be ',', with which
+// the wheel's texts are read as the window reads them.
+InputReading ReadSheetInputs(const SheetTexts& texts);
 
 }  // namespace sheet

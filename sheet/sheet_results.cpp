@@ -4,82 +4,49 @@
 
 #include <optional>
 
-#include "cli/json_report.h"
-#include "cli/lacing_drawing.h"
-#include "cli/number_text.h"
-#include "cli/report_output.h"
+#include "core/spoke_lengths.h"
 #include "core/wheel_report.h"
 #include "platform/rtl/exceptions.h"
-#include "platform/rtl/float_to_str.h"
+#include "report/json_writer.h"
+#include "report/lacing_svg.h"
+#include "report/number_text.h"
+#include "report/quantities.h"
+#include "report/report_output.h"
+#include "report/warning_words.h"
 
 namespace sheet {
 
 namespace {
 
-std::string Pair(double value, const std::string& text) {
-    return '[' + cli::JsonNumber(value) + ", " + cli::JsonString(text) + ']';
+constexpr char kComma = ',';
+
+std::string Row(const report::QuantityName& name, report::OptionSet needs,
+                const std::array<Field, kFieldCount>& fields) {
+    report::JsonArray keys;
+    for (const Field& field : fields) {
+        if (field.value && needs.Has(*field.value)) keys.String(field.key);
+    }
+    return report::JsonObject()
+        .String("key", name.key)
+        .String("label", name.sheetLabel)
+        .String("unit", name.unit)
+        .Raw("needs", keys.Close())
+        .Close();
 }
-
-// The row of each quantity: its key in tarvelo-calc's JSON, its places in
-// the report, its value (none where it cannot be given).
-struct Quantity {
-    const char* key;
-    int decimals;
-    std::optional<double> (*value)(const core::SideReport& side);
-};
-
-constexpr Quantity kQuantities[] = {
-    {"distance_mm", 2,
-     [](const core::SideReport& s) { return std::optional(s.geometry.distance); }},
-    {"bracing_angle_deg", 2,
-     [](const core::SideReport& s) { return std::optional(s.geometry.bracingAngle); }},
-    {"tension_percent", 1, [](const core::SideReport& s) { return s.tensionPercent; }},
-    {"tension_n", 0, [](const core::SideReport& s) { return s.tension; }},
-    {"tension_kgf", 1, [](const core::SideReport& s) { return s.tensionKgf; }},
-    {"stretch_mm", 3, [](const core::SideReport& s) { return s.stretch; }},
-    {"rim_angle_deg", 2,
-     [](const core::SideReport& s) { return std::optional(s.geometry.rimAngle); }},
-};
 
 std::string Side(const core::SideReport& side) {
-    std::string out = "{\"length\": " + cli::JsonString(side.length);
-    for (const Quantity& quantity : kQuantities) {
-        const auto value = quantity.value(side);
-        out += ", \"" + std::string(quantity.key) +
-               "\": " + (value ? Pair(*value, cli::FixedText(*value, quantity.decimals)) : "null");
+    report::JsonObject out;
+    out.String(report::kLength.key, core::LengthText(side.lengthTenths, kComma));
+    for (const report::Quantity& quantity : report::kQuantities) {
+        const std::optional<double> value = quantity.value(side);
+        out.Raw(quantity.name.key,
+                value ? report::JsonArray()
+                            .Raw(report::JsonNumber(*value))
+                            .String(report::FixedText(*value, quantity.decimals, kComma))
+                            .Close()
+                      : "null");
     }
-    return out + '}';
-}
-
-const char* KindName(core::WarningKind kind) {
-    switch (kind) {
-        case core::WarningKind::OddSpokeCount:
-            return "odd-spokes";
-        case core::WarningKind::TooFewSpokes:
-            return "few-spokes";
-        case core::WarningKind::NegativeCrossings:
-            return "negative-crossings";
-        case core::WarningKind::CrossingsDoNotFit:
-            return "crossings-do-not-fit";
-        case core::WarningKind::NoBracing:
-            break;
-    }
-    return "flange-on-centre-plane";
-}
-
-std::string Warnings(const core::WheelReport& report) {
-    std::string out = "[";
-    for (const core::Warning& warning : report.warnings) {
-        if (out.size() > 1) out += ", ";
-        out += std::string("{\"kind\": \"") + KindName(warning.kind) + "\", \"side\": " +
-               (!warning.side                       ? "null"
-                : *warning.side == core::Side::Left ? "\"left\""
-                                                    : "\"right\"") +
-               ", \"count\": " + std::to_string(warning.count) +
-               ", \"fewest\": " + std::to_string(core::kFewestSpokes) + ", \"distance\": " +
-               Pair(warning.flangeDistance, FloatToStr(warning.flangeDistance)) + '}';
-    }
-    return out + ']';
+    return out.Close();
 }
 
 std::string ErrorText() {
@@ -88,41 +55,73 @@ std::string ErrorText() {
     return text;
 }
 
-std::string Wheel(const ReadInputs& read) {
+std::string Wheel(const InputReading& read) {
     core::WheelTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = read.wheelTexts[i];
     core::WheelReport report;
     try {
         report = core::ReportWheel(texts, read.options);
     } catch (...) {
-        return "{\"error\": " + cli::JsonString(ErrorText()) + '}';
+        return report::JsonObject().String("error", ErrorText()).Close();
     }
-    std::string out =
-        "{\"left\": " + Side(report.left) + ", \"right\": " + Side(report.right) +
-        ", \"warnings\": " + Warnings(report) +
-        ", \"tensionGiven\": " + (read.options.tension ? "true" : "false") +
-        ", \"spokes\": " + std::to_string(report.wheel.SpokeCount) + ", \"crossings\": [" +
-        std::to_string(report.wheel.CrossesLeft) + ", " +
-        std::to_string(report.wheel.CrossesRight) + "], \"json\": " +
-        (read.allRead ? cli::JsonString(cli::WheelOutput(report, cli::Output::Json)) : "null");
+    report::JsonArray warnings;
+    for (const core::Warning& warning : report.warnings) {
+        warnings.String(report::WordWarning(warning, kComma).sheet);
+    }
+    report::JsonObject out;
+    out.Raw("left", Side(report.left))
+        .Raw("right", Side(report.right))
+        .Raw("warnings", warnings.Close())
+        .Bool("tensionGiven", read.options.tension.has_value())
+        .Integer("spokes", report.wheel.SpokeCount)
+        .Raw("crossingCounts", report::JsonArray()
+                                   .Raw(std::to_string(report.wheel.CrossesLeft))
+                                   .Raw(std::to_string(report.wheel.CrossesRight))
+                                   .Close())
+        .Raw("json", read.allRead ? report::JsonString(
+                                        report::WheelOutput(report, report::Output::Json, kComma))
+                                  : "null");
     try {
-        out += ", \"svg\": " + cli::JsonString(cli::LacingDrawing(report));
-    } catch (const cli::DrawingError& error) {
-        out += ", \"svg\": null, \"drawingError\": " + cli::JsonString(error.what());
+        out.String("svg", report::LacingSvg(report, kComma));
+    } catch (const report::DrawingError& error) {
+        out.Raw("svg", "null").String("drawingError", error.what());
     }
-    return out + '}';
+    return out.Close();
 }
 
 }  // namespace
 
-std::string SheetResults(const SheetTexts& texts) {
-    const ReadInputs read = ReadSheetInputs(texts);
-    std::string out = "{\"errors\": [";
-    for (std::size_t i = 0; i < kFieldCount; ++i) {
-        if (i > 0) out += ", ";
-        out += read.errors[i] ? cli::JsonString(*read.errors[i]) : "null";
+std::string SheetLayout() {
+    const std::array<Field, kFieldCount> fields = Fields();
+    report::JsonArray fieldList;
+    for (const Field& field : fields) {
+        fieldList.Raw(report::JsonObject()
+                          .String("key", field.key)
+                          .String("label", field.label)
+                          .String("unit", field.unit)
+                          .String("start", field.start)
+                          .Bool("wholeNumber", field.wholeNumber)
+                          .Raw("partner", field.partner ? std::to_string(*field.partner) : "null")
+                          .Close());
     }
-    return out + "], \"wheel\": " + (read.wheelRead ? Wheel(read) : "null") + '}';
+    report::JsonArray rows;
+    rows.Raw(Row(report::kLength, {}, fields));
+    for (const report::Quantity& quantity : report::kQuantities) {
+        rows.Raw(Row(quantity.name, quantity.needs, fields));
+    }
+    return report::JsonObject().Raw("fields", fieldList.Close()).Raw("rows", rows.Close()).Close();
+}
+
+std::string SheetResults(const SheetTexts& texts) {
+    const InputReading read = ReadSheetInputs(texts);
+    report::JsonArray errors;
+    for (const auto& error : read.errors) {
+        errors.Raw(error ? report::JsonString(*error) : "null");
+    }
+    return report::JsonObject()
+        .Raw("errors", errors.Close())
+        .Raw("wheel", read.wheelRead ? Wheel(read) : "null")
+        .Close();
 }
 
 }  // namespace sheet

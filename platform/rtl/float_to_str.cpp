@@ -87,13 +87,13 @@ RoundedDecimal Round(long double magnitude) {
 }
 
 // Writes the text into out, which holds at least 64 characters; returns its end.
-char* Format(const RoundedDecimal& r, bool negative, char* out) {
+char* Format(const RoundedDecimal& r, bool negative, char separator, char* out) {
     if (negative) *out++ = '-';
     const int n = r.count;
     if (r.exponent < -4 || r.exponent >= kSignificantDigits) {
         *out++ = r.digits[0];
         if (n > 1) {
-            *out++ = DecimalSeparator;
+            *out++ = separator;
             out = std::copy(r.digits + 1, r.digits + n, out);
         }
         *out++ = 'E';
@@ -101,7 +101,7 @@ char* Format(const RoundedDecimal& r, bool negative, char* out) {
     }
     if (r.exponent < 0) {
         *out++ = '0';
-        *out++ = DecimalSeparator;
+        *out++ = separator;
         out = std::fill_n(out, -r.exponent - 1, '0');
         return std::copy(r.digits, r.digits + n, out);
     }
@@ -111,17 +111,19 @@ char* Format(const RoundedDecimal& r, bool negative, char* out) {
         return std::fill_n(out, whole - n, '0');
     }
     out = std::copy(r.digits, r.digits + whole, out);
-    *out++ = DecimalSeparator;
+    *out++ = separator;
     return std::copy(r.digits + whole, r.digits + n, out);
 }
 
 }  // namespace
 
-std::string FloatToStr(long double value) {
+std::string FloatToStr(long double value) { return FloatToStr(value, DecimalSeparator); }
+
+std::string FloatToStr(long double value, char separator) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     if (value == 0) return "0";
     char text[64];
-    char* end = Format(Round(std::fabs(value)), value < 0, text);
+    char* end = Format(Round(std::fabs(value)), value < 0, separator, text);
     return std::string(text, static_cast<std::size_t>(end - text));
 }

@@ -54,7 +54,7 @@ struct DecimalNumber {
 // the exact conversion tells.
 constexpr long long kMaxMantissaDigits = 4933;
 
-bool Parse(std::string_view text, DecimalNumber& number) {
+bool Parse(std::string_view text, char separator, DecimalNumber& number) {
     TextScan scan(text);
     scan.SkipBlanks();
     number.negative = scan.Take('-');
@@ -83,7 +83,7 @@ bool Parse(std::string_view text, DecimalNumber& number) {
         }
     };
     takeDigits(false);
-    if (scan.Take(DecimalSeparator)) {
+    if (scan.Take(separator)) {
         mantissa = true;
         takeDigits(true);
     }
@@ -173,9 +173,11 @@ long double ExtendedFromNearest(long double nearest) {
 
 }  // namespace
 
-long double StrToFloat(std::string_view text) {
+long double StrToFloat(std::string_view text) { return StrToFloat(text, DecimalSeparator); }
+
+long double StrToFloat(std::string_view text, char separator) {
     DecimalNumber number;
-    if (!Parse(text, number) || number.digitCount > kMaxMantissaDigits) Invalid(text);
+    if (!Parse(text, separator, number) || number.digitCount > kMaxMantissaDigits) Invalid(text);
     if (number.whole == 0) return number.negative ? -0.0L : 0.0L;
 
     ExtendedPrecisionScope extended;

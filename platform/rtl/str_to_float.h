@@ -16,3 +16,5 @@
 // whole number, exceed the x87 extended range (on every system, so that the
 // same texts are valid everywhere). Does not read the C library's locale.
 long double StrToFloat(std::string_view text);
+// The same with the given separator in place of DecimalSeparator.
+long double StrToFloat(std::string_view text, char separator);

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ParseCommandLine, ReportOptionsHaveDefaults) {
     const auto line = Parse({"--report"});
     ASSERT_TRUE(line);
-    EXPECT_EQ(line->output, cli::Output::Report);
+    EXPECT_EQ(line->output, report::Output::Report);
     EXPECT_EQ(line->options.tension, std::nullopt);
     EXPECT_EQ(line->options.gauge, 2.0);
     EXPECT_EQ(line->options.modulus, 193.0);
@@ -125,7 +125,7 @@ TEST(ParseCommandLine, ReportOptionsReadTheirValues) {
                              "--modulus", "2,1E2", "--rim-offset", "-3,5"});
     ASSERT_TRUE(line);
     EXPECT_EQ(line->mode, cli::Mode::Batch);
-    EXPECT_EQ(line->output, cli::Output::Json);
+    EXPECT_EQ(line->output, report::Output::Json);
     EXPECT_EQ(line->options.tension, (core::Tension{120, core::Tension::Unit::Kgf}));
     EXPECT_EQ(line->options.gauge, 1.8);
     EXPECT_EQ(line->options.modulus, 210.0);

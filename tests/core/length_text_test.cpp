@@ -23,7 +23,7 @@ class LengthText : public testing::Test {
 
 std::string Written(int32_t tenths) {
     char text[16];
-    return std::string(text, core::WriteLengthText(tenths, text));
+    return std::string(text, core::WriteLengthText(tenths, DecimalSeparator, text));
 }
 
 using test_support::GeneralLengthText;

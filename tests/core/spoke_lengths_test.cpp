@@ -255,8 +255,10 @@ TEST_F(SpokeLengthsTest, LacingMemoryGivesWhatAFreshComputationGives) {
         char right[16];
         EXPECT_EQ(fresh.calls,
                   (std::vector<std::string>{
-                      "left " + std::string(left, core::WriteLengthText(tenths.left, left)),
-                      "right " + std::string(right, core::WriteLengthText(tenths.right, right))}))
+                      "left " + std::string(left, core::WriteLengthText(tenths.left,
+                                                                        DecimalSeparator, left)),
+                      "right " + std::string(right, core::WriteLengthText(
+                                                        tenths.right, DecimalSeparator, right))}))
             << "wheel " << i;
     }
 }

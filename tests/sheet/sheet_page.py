@@ -22,9 +22,6 @@ START = dict(FIELDS)
 PARTNER = {"flange-right": "flange-left", "circle-right": "circle-left",
            "crosses-right": "crosses-left", "nipple-right": "nipple-left"}
 WHEEL_KEYS = KEYS[:11]
-QUANTITIES = ["distance_mm", "bracing_angle_deg", "tension_percent", "tension_n", "tension_kgf",
-              "stretch_mm", "rim_angle_deg"]
-ROWS = ["length"] + QUANTITIES
 
 # Everything the tests read of the sheet in one call.
 READ_SHEET = """
@@ -40,6 +37,7 @@ return {
     label: input.labels.length ? input.labels[0].textContent : null})),
   cells: rows.map((row) => Array.from(row.cells).slice(1).map((cell) =>
     ({text: cell.textContent, value: cell.dataset.value === undefined ? null : cell.dataset.value}))),
+  rowKeys: rows.map((row) => row.dataset.key),
   rowHeaders: rows.map((row) => row.cells[0].tagName + ' ' + row.cells[0].getAttribute('scope')),
   warnings: Array.from(document.querySelectorAll('#warnings li')).map((li) => li.textContent),
   wheelError: document.getElementById('wheel-error').hidden ? null : text('wheel-error'),
@@ -164,7 +162,20 @@ def field(sheet, key):
 
 
 def side_cells(sheet, row, side):
-    return sheet["cells"][ROWS.index(row)][0 if side == "left" else 1]
+    """The cell of the row whose quantity has that key in tarvelo-calc's JSON."""
+    return sheet["cells"][sheet["rowKeys"].index(row)][0 if side == "left" else 1]
+
+
+def report_rows(report):
+    """The value rows of tarvelo-calc --report after the length, as
+    (left, right) texts in order: the label takes 16 columns and each value
+    11."""
+    rows = []
+    for line in report.splitlines()[2:]:
+        values = line[16:38].split()
+        if len(values) == 2 and line[:16].strip() and not line.startswith("warning: "):
+            rows.append(tuple(values))
+    return rows
 
 
 def calc_arguments(texts):

@@ -22,8 +22,8 @@ import tempfile
 import unittest
 import urllib.parse
 
-from sheet_page import (DEADLINE, KEYS, QUANTITIES, START, WHEEL_KEYS, Sheet, calc_arguments,
-                        calc_json, field, run_calc, side_cells, values, wait_for)
+from sheet_page import (DEADLINE, KEYS, START, WHEEL_KEYS, Sheet, calc_arguments, calc_json,
+                        field, report_rows, run_calc, side_cells, values, wait_for)
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web"))
 import engines  # noqa: E402
@@ -117,17 +117,22 @@ class SheetTestCase:
         tarvelo-calc --json, and each text as --report rounds it."""
         _, expected = calc_json(CALC, texts)
         report, _ = run_calc(CALC, texts, "--report")
+        quantities = sheet["rowKeys"][1:]
         for side in ("left", "right"):
             cell = side_cells(sheet, "length", side)
             self.assertEqual(cell["text"], expected[side]["length"], side)
-            for quantity in QUANTITIES:
+            for quantity in quantities:
                 cell = side_cells(sheet, quantity, side)
                 number = expected[side].get(quantity)
                 if number is None:
                     self.assertEqual((cell["text"], cell["value"]), (DASH, None), quantity)
                 else:
                     self.assertEqual(float(cell["value"]), number, (side, quantity))
-                    self.assertIn(cell["text"], report.decode(), (side, quantity))
+        # Each text shown is the report's, whole, row by row.
+        shown = [tuple(side_cells(sheet, quantity, side)["text"] for side in ("left", "right"))
+                 for quantity in quantities]
+        self.assertEqual([row for row in shown if row != (DASH, DASH)],
+                         report_rows(report.decode()))
         self.assertEqual(len(sheet["warnings"]), max(1, len(expected["warnings"])))
 
 
@@ -167,9 +172,13 @@ class ResultsTest(SheetTestCase):
         self.assertEqual(headers, ["Left col", "Right col"])
         usage = subprocess.run([CALC, "--help"], capture_output=True, timeout=DEADLINE).stdout
         for f in sheet["fields"]:
-            # The label and the unit are tarvelo-calc --help's words.
+            # Every field labelled, and keyed by one of tarvelo-calc's options.
             self.assertTrue(f["label"], f["key"])
-            self.assertIn("--" + f["key"], usage.decode())
+            self.assertIn("--" + f["key"] + " ", usage.decode())
+        # The rows are the quantities of tarvelo-calc's JSON, the length first.
+        _, every = calc_json(CALC, {"tension": "1200"})
+        self.assertEqual(sheet["rowKeys"][0], "length")
+        self.assertEqual(set(sheet["rowKeys"]), set(every["left"]))
 
     def test_fields_start_with_the_windows_defaults_and_a_phones_keyboard(self):
         sheet = self.sheet.read()
@@ -236,7 +245,7 @@ class InvalidTextTest(SheetTestCase):
                     self.assertEqual(f["error"], error.strip())
                 others = [g for g in sheet["fields"] if g["key"] != key]
                 self.assertFalse(any(g["invalid"] for g in others), others)
-                for row, cells in zip(["length"] + QUANTITIES, sheet["cells"]):
+                for row, cells in zip(sheet["rowKeys"], sheet["cells"]):
                     must_dash = dashed == "all" or row in dashed
                     for cell in cells:
                         if must_dash:

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/report_output.h"
 #include "platform/rtl/exceptions.h"
+#include "report/report_output.h"
 
 namespace test_support {
 
@@ -33,7 +33,7 @@ inline std::string GeneralBatchLine(std::string_view line, unsigned long long li
     }
     std::copy(fields.begin(), fields.end(), texts.begin());
     try {
-        const cli::SpokeLengthTexts lengths = cli::CalculateFromTexts(texts);
+        const report::SpokeLengthTexts lengths = report::CalculateFromTexts(texts);
         return lengths.left + ";" + lengths.right;
     } catch (...) {
         std::string report;

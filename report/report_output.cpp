@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tarvelo developers
 // SPDX-License-Identifier: MIT
-#include "cli/report_output.h"
+#include "report/report_output.h"
 
-#include "cli/json_report.h"
-#include "cli/person_report.h"
 #include "core/read_member.h"
 #include "core/spoke_lengths.h"
+#include "report/json_report.h"
+#include "report/person_report.h"
 
-namespace cli {
+namespace report {
 
 namespace {
 
@@ -23,16 +23,17 @@ class CollectingSink : public core::SpokeLengthSink {
 
 }  // namespace
 
-std::string WheelOutput(const core::WheelReport& report, Output output) {
+std::string WheelOutput(const core::WheelReport& report, Output output, char separator) {
     switch (output) {
         case Output::Report:
-            return PersonReport(report);
+            return PersonReport(report, separator);
         case Output::Json:
-            return JsonReport(report) + '\n';
+            return JsonReport(report, separator) + '\n';
         case Output::Lengths:
             break;
     }
-    return report.left.length + ' ' + report.right.length + '\n';
+    return core::LengthText(report.left.lengthTenths, separator) + ' ' +
+           core::LengthText(report.right.lengthTenths, separator) + '\n';
 }
 
 SpokeLengthTexts CalculateFromTexts(const core::WheelTexts& texts) {
@@ -42,4 +43,4 @@ SpokeLengthTexts CalculateFromTexts(const core::WheelTexts& texts) {
     return result;
 }
 
-}  // namespace cli
+}  // namespace report

@@ -1,14 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tarvelo developers
 // SPDX-License-Identifier: MIT
-#include "cli/json_report.h"
+#include "report/json_writer.h"
 
-#include <cstdint>
-#include <optional>
+#include "report/number_text.h"
 
-#include "cli/number_text.h"
-#include "cli/warning_text.h"
-
-namespace cli {
+namespace report {
 
 namespace {
 
@@ -39,23 +35,9 @@ std::size_t Utf8Length(std::string_view text) {
     return length;
 }
 
-std::string Number(const std::optional<double>& value) {
-    return value ? JsonNumber(*value) : "null";
-}
-
-std::string Side(const core::SideReport& side, bool withTension) {
-    const core::SideGeometry& g = side.geometry;
-    std::string out = "{\"length\": " + JsonString(side.length) +
-                      ", \"distance_mm\": " + JsonNumber(g.distance) +
-                      ", \"bracing_angle_deg\": " + JsonNumber(g.bracingAngle) +
-                      ", \"tension_percent\": " + Number(side.tensionPercent) +
-                      ", \"rim_angle_deg\": " + JsonNumber(g.rimAngle);
-    if (withTension) {
-        out += ", \"tension_n\": " + Number(side.tension) +
-               ", \"tension_kgf\": " + Number(side.tensionKgf) +
-               ", \"stretch_mm\": " + Number(side.stretch);
-    }
-    return out + '}';
+// Opens the next item of an object or an array.
+void Next(std::string& text) {
+    if (text.size() > 1) text += ", ";
 }
 
 }  // namespace
@@ -86,19 +68,40 @@ std::string JsonString(std::string_view text) {
     return out + '"';
 }
 
-std::string JsonReport(const core::WheelReport& report) {
-    const bool withTension = report.options.tension.has_value();
-    std::string out = "{\"left\": " + Side(report.left, withTension) +
-                      ", \"right\": " + Side(report.right, withTension) + ", \"warnings\": [";
-    for (std::size_t i = 0; i < report.warnings.size(); ++i) {
-        if (i > 0) out += ", ";
-        out += JsonString(WarningText(report.warnings[i]));
-    }
-    return out + "]}";
+std::string JsonNumber(std::optional<double> value) {
+    return value ? ShortestNumber(*value) : "null";
 }
 
-std::string JsonError(std::string_view message) {
-    return "{\"error\": " + JsonString(message) + '}';
+JsonObject& JsonObject::Raw(std::string_view key, std::string_view json) {
+    Next(text_);
+    text_.append("\"").append(key).append("\": ").append(json);
+    return *this;
 }
 
-}  // namespace cli
+JsonObject& JsonObject::String(std::string_view key, std::string_view text) {
+    return Raw(key, JsonString(text));
+}
+
+JsonObject& JsonObject::Number(std::string_view key, std::optional<double> value) {
+    return Raw(key, JsonNumber(value));
+}
+
+JsonObject& JsonObject::Integer(std::string_view key, long long value) {
+    return Raw(key, std::to_string(value));
+}
+
+JsonObject& JsonObject::Bool(std::string_view key, bool value) {
+    return Raw(key, value ? "true" : "false");
+}
+
+std::string JsonObject::Close() { return std::move(text_) + '}'; }
+
+JsonArray& JsonArray::Raw(std::string_view json) {
+    Next(text_);
+    text_.append(json);
+    return *this;
+}
+
+std::string JsonArray::Close() { return std::move(text_) + ']'; }
+
+}  // namespace report

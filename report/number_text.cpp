@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tarvelo developers
 // SPDX-License-Identifier: MIT
-#include "cli/number_text.h"
+#include "report/number_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,11 +10,10 @@
 #include <cstdlib>
 #include <limits>
 
-#include "platform/rtl/decimal_separator.h"
 #include "platform/rtl/extended_math.h"
 #include "platform/rtl/float_to_str.h"
 
-namespace cli {
+namespace report {
 
 namespace {
 
@@ -22,8 +21,8 @@ constexpr long double kScales[] = {1, 10, 100, 1000};
 
 }  // namespace
 
-std::string FixedText(double value, int decimals) {
-    if (!(std::fabs(value) < 1e15)) return FloatToStr(value);
+std::string FixedText(double value, int decimals, char separator) {
+    if (!(std::fabs(value) < 1e15)) return FloatToStr(value, separator);
     rtl::ExtendedPrecisionScope extended;
     // A double's 53 bits times 10^3 (10 bits) fit the 64-bit significand, and
     // binary128's, so the scaled value is exact and its rounding the same everywhere.
@@ -41,14 +40,14 @@ std::string FixedText(double value, int decimals) {
         text.append(digits, static_cast<std::size_t>(whole));
     }
     if (decimals > 0) {
-        text += DecimalSeparator;
+        text += separator;
         text.append(static_cast<std::size_t>(std::max(0, -whole)), '0');
         text.append(digits + std::max(0, whole), digits + count);
     }
     return text;
 }
 
-std::string JsonNumber(double value) {
+std::string ShortestNumber(double value) {
     if (!std::isfinite(value)) return "null";
     // The fewest of 15, 16 and 17 significant digits that read back as the
     // same double: 15 digits show every decimal of up to 15 digits as it is
@@ -68,4 +67,4 @@ std::string JsonNumber(double value) {
     }
 }
 
-}  // namespace cli
+}  // namespace report

@@ -7,7 +7,7 @@
 
 #include "core/wheel_report.h"
 
-namespace cli {
+namespace report {
 
 // More spokes than a drawing can show legibly, as one line:
 // "cannot draw 5000 spokes: the drawing shows at most 1000". Not one of the
@@ -17,13 +17,14 @@ class DrawingError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Takes a wheel's report; returns its lacing drawing (core::DrawLacing) as an
-// SVG document: the rim's effective circle with its holes, each flange's hole
-// circle with its holes, and every spoke as a line from its flange hole to
-// its rim hole, left blue and right red (the right flange dashed), beside the
-// two lengths and the inputs, and the hub enlarged. Inside the group with id
+// Takes a wheel's report and the decimal separator of its texts; returns its
+// lacing (core::LayOutLacing) drawn as an SVG document: the rim's effective
+// circle with its holes, each flange's hole circle with its holes, and every
+// spoke as a line from its flange hole to its rim hole, left blue and right
+// red (the right flange dashed), beside the two lengths and the inputs, and
+// the hub enlarged. Inside the group with id
 // "wheel" the unit is the millimetre and the hub's centre is at 0 0. Raises
 // DrawingError for more than core::kMostDrawnSpokes spokes.
-std::string LacingDrawing(const core::WheelReport& report);
+std::string LacingSvg(const core::WheelReport& report, char separator);
 
-}  // namespace cli
+}  // namespace report

@@ -9,7 +9,7 @@
 #include "core/wheel_parameters.h"
 #include "core/wheel_report.h"
 
-namespace cli {
+namespace report {
 
 enum class Output {
     Lengths,  // the two lengths only, as without any report option
@@ -17,9 +17,10 @@ enum class Output {
     Json,     // one JSON object a wheel
 };
 
-// Takes a wheel's report; returns what tarvelo-calc prints for it, ending
-// with a newline: "LEFT RIGHT", the person's report, or the JSON object.
-std::string WheelOutput(const core::WheelReport& report, Output output);
+// Takes a wheel's report and the decimal separator of its texts; returns
+// what tarvelo-calc prints for it, ending with a newline: "LEFT RIGHT", the
+// person's report, or the JSON object.
+std::string WheelOutput(const core::WheelReport& report, Output output, char separator);
 
 struct SpokeLengthTexts {
     std::string left;
@@ -31,4 +32,4 @@ struct SpokeLengthTexts {
 // to be set. Raises what those raise.
 SpokeLengthTexts CalculateFromTexts(const core::WheelTexts& texts);
 
-}  // namespace cli
+}  // namespace report

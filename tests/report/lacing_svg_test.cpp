@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The drawing, parsed back: the core's lacing geometry, with the lengths and
 // the inputs beside it.
-#include "cli/lacing_drawing.h"
+#include "report/lacing_svg.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/lacing_layout.h"
 #include "core/wheel_parameters.h"
 #include "core/wheel_report.h"
 #include "tests/support/asymmetric_wheel.h"
@@ -84,11 +85,13 @@ Drawing Parse(const std::string& svg) {
     return drawing;
 }
 
-class LacingDrawing : public testing::Test {
+class LacingSvg : public testing::Test {
   protected:
-    test_support::ScopedDecimalSeparator comma_{','};
+    // The writer takes its separator as an argument, not from the process.
+    test_support::ScopedDecimalSeparator dot_{'.'};
 
     static core::WheelReport Report(const std::vector<std::pair<Member, const char*>>& inputs) {
+        const test_support::ScopedDecimalSeparator comma(',');
         return core::ReportWheel(test_support::WheelTextsOf(inputs), {});
     }
 };
@@ -100,10 +103,10 @@ void ExpectAt(Point drawn, Point expected) {
 
 // Every circle and line where the core's geometry puts it, each side with its
 // own class, on a wheel whose sides differ.
-TEST_F(LacingDrawing, DrawsTheGeometry) {
+TEST_F(LacingSvg, DrawsTheGeometry) {
     const core::WheelReport report = Report(test_support::kAsymmetricWheel);
-    const core::LacingGeometry geometry = *core::DrawLacing(report);
-    const Drawing drawing = Parse(cli::LacingDrawing(report));
+    const core::LacingLayout geometry = *core::LayOutLacing(report);
+    const Drawing drawing = Parse(report::LacingSvg(report, ','));
     std::vector<const Circle*> rim, rimHoles, flanges[2], flangeHoles[2];
     for (const Circle& c : drawing.circles) {
         if (c.kind == "rim") rim.push_back(&c);
@@ -138,8 +141,8 @@ TEST_F(LacingDrawing, DrawsTheGeometry) {
     }
 }
 
-TEST_F(LacingDrawing, NamesTheLengthsAndTheInputs) {
-    const std::string svg = cli::LacingDrawing(Report(test_support::kDishedRearWheel));
+TEST_F(LacingSvg, NamesTheLengthsAndTheInputs) {
+    const std::string svg = report::LacingSvg(Report(test_support::kDishedRearWheel), ',');
     for (const char* text :
          {">left 292,5 mm<", ">right 291,1 mm<", ">ERD 603 mm<", ">32 spokes<",
           ">left 35 mm, right 20 mm<", ">left 58 mm, right 58 mm<", ">spoke hole 2,4 mm<"}) {
@@ -147,12 +150,12 @@ TEST_F(LacingDrawing, NamesTheLengthsAndTheInputs) {
     }
 }
 
-TEST_F(LacingDrawing, RefusesMoreSpokesThanItCanShow) {
-    EXPECT_NO_THROW(cli::LacingDrawing(Report({{Member::SpokeCount, "1000"}})));
+TEST_F(LacingSvg, RefusesMoreSpokesThanItCanShow) {
+    EXPECT_NO_THROW(report::LacingSvg(Report({{Member::SpokeCount, "1000"}}), ','));
     try {
-        cli::LacingDrawing(Report({{Member::SpokeCount, "-1002"}}));  // drawn as 1002
+        report::LacingSvg(Report({{Member::SpokeCount, "-1002"}}), ',');  // drawn as 1002
         ADD_FAILURE() << "drew 1002 spokes";
-    } catch (const cli::DrawingError& error) {
+    } catch (const report::DrawingError& error) {
         EXPECT_STREQ(error.what(), "cannot draw 1002 spokes: the drawing shows at most 1000");
     }
 }

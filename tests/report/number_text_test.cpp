@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tarvelo developers
 // SPDX-License-Identifier: MIT
-#include "cli/number_text.h"
+#include "report/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -16,30 +16,32 @@
 #include <utility>
 #include <version>
 
-#include "cli/json_report.h"
 #include "tests/support/scoped_decimal_separator.h"
 
 namespace {
 
 TEST(FixedText, RoundsToItsPlacesWithTheSeparator) {
-    const test_support::ScopedDecimalSeparator comma(',');
-    EXPECT_EQ(cli::FixedText(281.026244, 2), "281,03");
-    EXPECT_EQ(cli::FixedText(-2.5, 2), "-2,50");
-    EXPECT_EQ(cli::FixedText(0.05, 2), "0,05");
-    EXPECT_EQ(cli::FixedText(0.0004, 3), "0,000");
-    EXPECT_EQ(cli::FixedText(-0.0004, 3), "0,000");  // no sign on a zero
-    EXPECT_EQ(cli::FixedText(1199.6, 0), "1200");
+    // The separator given, not the process's.
+    const test_support::ScopedDecimalSeparator dot('.');
+    EXPECT_EQ(report::FixedText(281.026244, 2, ','), "281,03");
+    EXPECT_EQ(report::FixedText(-2.5, 2, ','), "-2,50");
+    EXPECT_EQ(report::FixedText(0.05, 2, ','), "0,05");
+    EXPECT_EQ(report::FixedText(0.0004, 3, ','), "0,000");
+    EXPECT_EQ(report::FixedText(-0.0004, 3, ','), "0,000");  // no sign on a zero
+    EXPECT_EQ(report::FixedText(1199.6, 0, ','), "1200");
     // 0,125 and 0,375 are exact in binary: ties go to the even digit.
-    EXPECT_EQ(cli::FixedText(0.125, 2), "0,12");
-    EXPECT_EQ(cli::FixedText(0.375, 2), "0,38");
-    EXPECT_EQ(cli::FixedText(999999999999999.9, 1), "999999999999999,9");
-    EXPECT_EQ(cli::FixedText(1e15, 1), "1E15");
-    EXPECT_EQ(cli::FixedText(std::numeric_limits<double>::infinity(), 1), "INF");
+    EXPECT_EQ(report::FixedText(0.125, 2, ','), "0,12");
+    EXPECT_EQ(report::FixedText(0.375, 2, ','), "0,38");
+    EXPECT_EQ(report::FixedText(999999999999999.9, 1, ','), "999999999999999,9");
+    EXPECT_EQ(report::FixedText(1e15, 1, ','), "1E15");
+    EXPECT_EQ(report::FixedText(std::numeric_limits<double>::infinity(), 1, ','), "INF");
+    EXPECT_EQ(report::FixedText(1e20, 1, ','), "1E20");
+    EXPECT_EQ(report::FixedText(1.5e20, 1, ','), "1,5E20");
 }
 
 // The fewest digits that read back as the same double, in C's %g notation,
 // whatever the separator.
-TEST(JsonNumber, IsTheShortestTextOfTheDouble) {
+TEST(ShortestNumber, IsTheShortestTextOfTheDouble) {
     const test_support::ScopedDecimalSeparator comma(',');
     const std::pair<double, const char*> cases[] = {
         {100, "100"},
@@ -57,13 +59,13 @@ TEST(JsonNumber, IsTheShortestTextOfTheDouble) {
         {std::numeric_limits<double>::quiet_NaN(), "null"},
         {-std::numeric_limits<double>::infinity(), "null"},
     };
-    for (const auto& [value, text] : cases) EXPECT_EQ(cli::JsonNumber(value), text) << text;
+    for (const auto& [value, text] : cases) EXPECT_EQ(report::ShortestNumber(value), text) << text;
 }
 
 // Against the standard library's shortest form where it has one (not in
 // Emscripten's libc++): the same digits, and the same double read back, for
 // doubles of every kind from random bits.
-TEST(JsonNumber, HasTheDigitsOfTheShortestForm) {
+TEST(ShortestNumber, HasTheDigitsOfTheShortestForm) {
 #if defined(__cpp_lib_to_chars)
     constexpr uint64_t kSeed = 20261217;
     std::mt19937_64 random(kSeed);
@@ -81,7 +83,7 @@ TEST(JsonNumber, HasTheDigitsOfTheShortestForm) {
         const auto end = std::to_chars(shortest, shortest + sizeof shortest, value,
                                        std::chars_format::scientific)
                              .ptr;
-        const std::string json = cli::JsonNumber(value);
+        const std::string json = report::ShortestNumber(value);
         ASSERT_EQ(std::strtod(json.c_str(), nullptr), value) << json << ", seed " << kSeed;
         ASSERT_EQ(digitsOf(json), digitsOf({shortest, end}))
             << json << " against " << std::string_view(shortest, end) << ", seed " << kSeed;
@@ -89,18 +91,6 @@ TEST(JsonNumber, HasTheDigitsOfTheShortestForm) {
 #else
     GTEST_SKIP() << "no std::to_chars for double here";
 #endif
-}
-
-TEST(JsonString, EscapesAndKeepsItValid) {
-    EXPECT_EQ(cli::JsonString("279,8"), "\"279,8\"");
-    EXPECT_EQ(cli::JsonString("a\"b\\c"), "\"a\\\"b\\\\c\"");
-    EXPECT_EQ(cli::JsonString("tab\there\nnew\x7f"), "\"tab\\u0009here\\u000anew\\u007f\"");
-    EXPECT_EQ(cli::JsonString("kerék \xE2\x80\x94 \xF0\x9F\x9A\xB2"),
-              "\"kerék \xE2\x80\x94 \xF0\x9F\x9A\xB2\"");
-    // A lone byte, a cut sequence, an overlong form, a surrogate: each byte U+FFFD.
-    EXPECT_EQ(cli::JsonString("\xE9t\xE2\x80"), "\"\\ufffdt\\ufffd\\ufffd\"");
-    EXPECT_EQ(cli::JsonString("\xC0\xAF"), "\"\\ufffd\\ufffd\"");
-    EXPECT_EQ(cli::JsonString("\xED\xA0\x80"), "\"\\ufffd\\ufffd\\ufffd\"");
 }
 
 }  // namespace

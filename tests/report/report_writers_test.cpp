@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "cli/json_report.h"
-#include "cli/person_report.h"
 #include "core/wheel_report.h"
+#include "report/json_report.h"
+#include "report/person_report.h"
 #include "tests/support/asymmetric_wheel.h"
 #include "tests/support/scoped_decimal_separator.h"
 #include "tests/support/wheel_texts.h"
@@ -24,9 +24,11 @@ using Inputs = std::vector<std::pair<Member, const char*>>;
 
 class ReportWriters : public testing::Test {
   protected:
-    test_support::ScopedDecimalSeparator comma_{','};
+    // The writers take their separator as an argument, not from the process.
+    test_support::ScopedDecimalSeparator dot_{'.'};
 
     static core::WheelReport Report(const Inputs& inputs, const core::ReportOptions& options) {
+        const test_support::ScopedDecimalSeparator comma(',');
         return core::ReportWheel(test_support::WheelTextsOf(inputs), options);
     }
 
@@ -109,7 +111,7 @@ void ExpectSide(const Fields& fields, const test_support::AsymmetricSide& expect
 }
 
 TEST_F(ReportWriters, JsonGivesEachSideItsOwnValues) {
-    const Sides sides = Parse(cli::JsonReport(Asymmetric()));
+    const Sides sides = Parse(report::JsonReport(Asymmetric(), ','));
     {
         SCOPED_TRACE("left");
         ExpectSide(sides.left, test_support::kAsymmetricLeft);
@@ -127,8 +129,8 @@ TEST_F(ReportWriters, JsonGivesEachSideItsOwnValues) {
 }
 
 TEST_F(ReportWriters, JsonWithoutBalanceGivesNullOnEachSide) {
-    const Sides sides =
-        Parse(cli::JsonReport(Report({{Member::FlangeDistLeft, "-1"}}, {core::Tension{1200}})));
+    const Sides sides = Parse(
+        report::JsonReport(Report({{Member::FlangeDistLeft, "-1"}}, {core::Tension{1200}}), ','));
     for (const Fields* side : {&sides.left, &sides.right}) {
         ASSERT_EQ(side->size(), 8u);
         for (std::size_t i : {1, 2, 4}) EXPECT_NE((*side)[i].second, "null") << (*side)[i].first;
@@ -140,7 +142,7 @@ TEST_F(ReportWriters, JsonWithoutBalanceGivesNullOnEachSide) {
 }
 
 TEST_F(ReportWriters, JsonWithoutTensionLeavesItsFieldsOut) {
-    const Sides sides = Parse(cli::JsonReport(Report({}, {})));
+    const Sides sides = Parse(report::JsonReport(Report({}, {}), ','));
     for (const Fields* side : {&sides.left, &sides.right}) {
         ASSERT_EQ(side->size(), 5u);
         EXPECT_EQ(side->back().first, "rim_angle_deg");
@@ -149,7 +151,7 @@ TEST_F(ReportWriters, JsonWithoutTensionLeavesItsFieldsOut) {
 
 // The values of the asymmetric wheel, rounded by hand.
 TEST_F(ReportWriters, PersonReportGivesEachSideItsColumn) {
-    EXPECT_EQ(cli::PersonReport(Asymmetric()),
+    EXPECT_EQ(report::PersonReport(Asymmetric(), ','),
               "                       left      right\n"
               "length                292,3      283,6 mm\n"
               "distance             293,55     286,84 mm\n"

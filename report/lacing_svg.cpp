@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tarvelo developers
 // SPDX-License-Identifier: MIT
-#include "cli/lacing_drawing.h"
+#include "report/lacing_svg.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,10 +9,12 @@
 #include <optional>
 #include <string_view>
 
-#include "cli/number_text.h"
+#include "core/lacing_layout.h"
+#include "core/spoke_lengths.h"
 #include "platform/rtl/float_to_str.h"
+#include "report/number_text.h"
 
-namespace cli {
+namespace report {
 
 namespace {
 
@@ -48,12 +50,13 @@ std::string Escaped(std::string_view text) {
 }
 
 std::string Circle(const char* kind, core::Point centre, double radius) {
-    return "<circle class=\"" + std::string(kind) + "\" cx=\"" + JsonNumber(centre.x) + "\" cy=\"" +
-           JsonNumber(centre.y) + "\" r=\"" + JsonNumber(std::fabs(radius)) + "\"/>\n";
+    return "<circle class=\"" + std::string(kind) + "\" cx=\"" + ShortestNumber(centre.x) +
+           "\" cy=\"" + ShortestNumber(centre.y) + "\" r=\"" + ShortestNumber(std::fabs(radius)) +
+           "\"/>\n";
 }
 
 // One flange: its hole circle, its holes, then its spokes.
-std::string Flange(const core::LacingGeometry& drawing, core::Side side, double holeRadius) {
+std::string Flange(const core::LacingLayout& drawing, core::Side side, double holeRadius) {
     const std::string kind = side == core::Side::Left ? "left" : "right";
     const core::DrawnFlange& flange = side == core::Side::Left ? drawing.left : drawing.right;
     std::string out = Circle(("flange " + kind).c_str(), {0, 0}, flange.holeCircle / 2);
@@ -62,29 +65,32 @@ std::string Flange(const core::LacingGeometry& drawing, core::Side side, double 
     }
     for (const core::DrawnSpoke& spoke : drawing.spokes) {
         if (spoke.side != side) continue;
-        out += "<line class=\"spoke " + kind + "\" x1=\"" + JsonNumber(spoke.hub.x) + "\" y1=\"" +
-               JsonNumber(spoke.hub.y) + "\" x2=\"" + JsonNumber(spoke.rim.x) + "\" y2=\"" +
-               JsonNumber(spoke.rim.y) + "\"/>\n";
+        out += "<line class=\"spoke " + kind + "\" x1=\"" + ShortestNumber(spoke.hub.x) +
+               "\" y1=\"" + ShortestNumber(spoke.hub.y) + "\" x2=\"" + ShortestNumber(spoke.rim.x) +
+               "\" y2=\"" + ShortestNumber(spoke.rim.y) + "\"/>\n";
     }
     return out;
 }
 
 std::string TextLine(double y, const std::string& text, const char* kind = "", double indent = 0) {
-    return "<text x=\"" + JsonNumber(kTextLeft + indent) + "\" y=\"" + JsonNumber(y) +
+    return "<text x=\"" + ShortestNumber(kTextLeft + indent) + "\" y=\"" + ShortestNumber(y) +
            "\" class=\"" + kind + "\">" + Escaped(text) + "</text>\n";
 }
 
-std::string Millimetres(double value) { return FloatToStr(value) + " mm"; }
-
 // The lengths and the inputs, one line each.
-std::string Legend(const core::WheelReport& report) {
+std::string Legend(const core::WheelReport& report, char separator) {
     const core::WheelParameters& w = report.wheel;
+    const auto Millimetres = [separator](double value) {
+        return FloatToStr(value, separator) + " mm";
+    };
     const auto pair = [](const std::string& left, const std::string& right) {
         return "left " + left + ", right " + right;
     };
     std::string out = TextLine(40, "Spoke lengths", "heading");
-    out += TextLine(66, "left " + report.left.length + " mm", "left");
-    out += TextLine(90, "right " + report.right.length + " mm", "right");
+    out += TextLine(66, "left " + core::LengthText(report.left.lengthTenths, separator) + " mm",
+                    "left");
+    out += TextLine(90, "right " + core::LengthText(report.right.lengthTenths, separator) + " mm",
+                    "right");
     double y = 130;
     const auto line = [&](const std::string& text, double indent = 0) {
         out += TextLine(y, text, "", indent);
@@ -114,13 +120,13 @@ std::string HubView(const core::WheelParameters& w, double wheelScale) {
     const double flange = std::max(std::fabs(w.HoleCircleLeft), std::fabs(w.HoleCircleRight)) / 2;
     if (!(flange > 0)) return "";
     const double magnify = 0.6 * kHubViewRadius / (flange * wheelScale);
-    const std::string x = JsonNumber(kHubViewX), y = JsonNumber(kHubViewY),
-                      r = JsonNumber(kHubViewRadius);
+    const std::string x = ShortestNumber(kHubViewX), y = ShortestNumber(kHubViewY),
+                      r = ShortestNumber(kHubViewRadius);
     return "<clipPath id=\"hub-view\"><circle cx=\"" + x + "\" cy=\"" + y + "\" r=\"" + r +
            "\"/></clipPath>\n"
            "<g clip-path=\"url(#hub-view)\"><use xlink:href=\"#wheel\" transform=\"translate(" +
-           x + " " + y + ") scale(" + JsonNumber(magnify) + ") translate(" +
-           JsonNumber(-kWheelCentre) + " " + JsonNumber(-kWheelCentre) + ")\"/></g>\n" +
+           x + " " + y + ") scale(" + ShortestNumber(magnify) + ") translate(" +
+           ShortestNumber(-kWheelCentre) + " " + ShortestNumber(-kWheelCentre) + ")\"/></g>\n" +
            "<circle cx=\"" + x + "\" cy=\"" + y + "\" r=\"" + r +
            "\" fill=\"none\" stroke=\"#555\"/>\n" +
            TextLine(kHubViewY - kHubViewRadius - 12, "The hub, enlarged:");
@@ -128,9 +134,9 @@ std::string HubView(const core::WheelParameters& w, double wheelScale) {
 
 }  // namespace
 
-std::string LacingDrawing(const core::WheelReport& report) {
+std::string LacingSvg(const core::WheelReport& report, char separator) {
     const core::WheelParameters& w = report.wheel;
-    const std::optional<core::LacingGeometry> drawing = core::DrawLacing(report);
+    const std::optional<core::LacingLayout> drawing = core::LayOutLacing(report);
     if (!drawing) {
         throw DrawingError(
             "cannot draw " + std::to_string(std::llabs(static_cast<int64_t>(w.SpokeCount))) +
@@ -146,8 +152,8 @@ std::string LacingDrawing(const core::WheelReport& report) {
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<svg xmlns=\"http://www.w3.org/2000/svg\" "
         "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"" +
-        JsonNumber(kWidth) + "\" height=\"" + JsonNumber(kHeight) + "\" viewBox=\"0 0 " +
-        JsonNumber(kWidth) + " " + JsonNumber(kHeight) +
+        ShortestNumber(kWidth) + "\" height=\"" + ShortestNumber(kHeight) + "\" viewBox=\"0 0 " +
+        ShortestNumber(kWidth) + " " + ShortestNumber(kHeight) +
         "\">\n"
         "<style>\n"
         "text { font-family: sans-serif; font-size: 16px; fill: #222; }\n"
@@ -164,17 +170,17 @@ std::string LacingDrawing(const core::WheelReport& report) {
         "</style>\n"
         "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n"
         "<g id=\"wheel\" transform=\"translate(" +
-        JsonNumber(kWheelCentre) + " " + JsonNumber(kWheelCentre) + ") scale(" + JsonNumber(scale) +
-        ")\">\n";
+        ShortestNumber(kWheelCentre) + " " + ShortestNumber(kWheelCentre) + ") scale(" +
+        ShortestNumber(scale) + ")\">\n";
     out += Circle("rim", {0, 0}, rimRadius);
     out += Flange(*drawing, core::Side::Left, flangeHoleRadius);
     out += Flange(*drawing, core::Side::Right, flangeHoleRadius);
     for (const core::Point& hole : drawing->rimHoles)
         out += Circle("rim-hole", hole, rimHoleRadius);
-    out += "</g>\n" + Legend(report) + HubView(w, scale) +
+    out += "</g>\n" + Legend(report, separator) + HubView(w, scale) +
            "<text x=\"20\" y=\"664\">Seen along the axle from the left; rim hole 0 at the "
            "top.</text>\n</svg>\n";
     return out;
 }
 
-}  // namespace cli
+}  // namespace report

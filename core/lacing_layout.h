@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
+// Where each spoke of the report's wheel runs, seen along the axle: the rim's
+// holes, each flange's holes and the spokes between them, for a drawing.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "core/wheel_report.h"
+
+namespace core {
+
+// The lacing laid out, in mm, seen along the axle from the left: the hub's
+// centre at 0 0, x to the right and y downward (as in SVG and a canvas).
+struct Point {
+    double x;
+    double y;
+};
+
+struct DrawnFlange {
+    double holeCircle;         // d, mm, as given: a circle of radius |d| / 2
+    std::vector<Point> holes;  // hole i carries the side's spoke i
+};
+
+struct DrawnSpoke {
+    Side side;
+    int64_t flangeHole;  // into its flange's holes
+    int64_t rimHole;     // into the rim's holes
+    Point hub;           // the flange hole's centre
+    Point rim;           // the rim hole's centre
+};
+
+// Rim hole 0 is straight up, the others follow clockwise. Left spokes go to
+// the even rim holes, right ones to the odd, and each flange's hole circle is
+// turned so that its holes face them: the left flange's hole 0 lies under rim
+// hole 0, the right flange's under rim hole 1 radially. Neighbouring spokes
+// of a flange lean opposite ways by the turn angle a, so that each crosses c
+// others of its side; with an odd number of spokes a flange cannot
+// alternate, and all of its spokes lean the same way.
+struct LacingLayout {
+    double erd;                   // mm, as given: the rim is a circle of radius |erd| / 2
+    std::vector<Point> rimHoles;  // one a spoke; with an odd count, one stays empty
+    DrawnFlange left;
+    DrawnFlange right;
+    std::vector<DrawnSpoke> spokes;  // the left flange's in hole order, then the right's
+    // Each pair of spokes of one side whose lines cross between their ends,
+    // as indices into spokes, the smaller first, in increasing order.
+    std::vector<std::pair<std::size_t, std::size_t>> crossingPairs;
+};
+
+inline constexpr int64_t kMostDrawnSpokes = 1000;  // more are no longer legible
+
+// The lacing of the report's wheel (as read, without the rim offset, which
+// does not show along the axle); nothing for more than kMostDrawnSpokes
+// spokes. A negative spoke count draws as its magnitude.
+std::optional<LacingLayout> LayOutLacing(const WheelReport& report);
+
+}  // namespace core

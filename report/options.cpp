@@ -1,0 +1,127 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
+#include "report/options.h"
+
+#include <cmath>
+#include <optional>
+
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/extended_math.h"
+#include "platform/rtl/float_to_str.h"
+#include "platform/rtl/str_to_float.h"
+
+namespace report {
+
+namespace {
+
+using core::Member;
+using Id = ValueOptionId;
+
+// A number written as the wheel's texts are (2,4; 5,75E2), or nothing.
+std::optional<double> ReadNumber(std::string_view text, char separator) {
+    try {
+        return rtl::RoundToDouble(StrToFloat(text, separator));
+    } catch (const Exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<double> Positive(std::string_view text, char separator) {
+    const auto value = ReadNumber(text, separator);
+    if (value && *value > 0) return value;
+    return std::nullopt;
+}
+
+// A tension in N, or in kgf with that suffix.
+bool StoreTension(std::string_view text, char separator, core::ReportOptions& options) {
+    constexpr std::string_view kKgf = "kgf";
+    const bool kgf = text.ends_with(kKgf);
+    if (kgf) text.remove_suffix(kKgf.size());
+    const auto value = Positive(text, separator);
+    if (!value) return false;
+    const core::Tension tension{*value,
+                                kgf ? core::Tension::Unit::Kgf : core::Tension::Unit::Newton};
+    if (!std::isfinite(tension.Newtons())) return false;
+    options.tension = tension;
+    return true;
+}
+
+template <std::optional<double> (*Read)(std::string_view, char),
+          double core::ReportOptions::*Member>
+bool Store(std::string_view text, char separator, core::ReportOptions& options) {
+    const std::optional<double> value = Read(text, separator);
+    if (value) options.*Member = *value;
+    return value.has_value();
+}
+
+template <class Row, std::size_t N>
+const Row* FindNamed(const std::array<Row, N>& table, std::string_view name) {
+    for (const Row& row : table) {
+        if (row.name == name) return &row;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const std::array<WheelOption, core::kMemberCount> kWheelOptions = {{
+    {Member::Erd, "--erd", "effective rim diameter, mm", "Effective rim diameter (ERD)", "mm"},
+    {Member::SpokeCount, "--spokes", "number of spokes, both flanges together",
+     "Number of spokes, both flanges together", ""},
+    {Member::FlangeDistLeft, "--flange-left", "left flange's distance from the hub's centre, mm",
+     "Left flange's distance from the hub's centre", "mm"},
+    {Member::FlangeDistRight, "--flange-right", "right flange's distance from the centre, mm",
+     "Right flange's distance from the centre", "mm"},
+    {Member::HoleCircleLeft, "--circle-left", "diameter of the left flange's spoke-hole circle, mm",
+     "Diameter of the left flange's spoke-hole circle", "mm"},
+    {Member::HoleCircleRight, "--circle-right",
+     "diameter of the right flange's spoke-hole circle, mm",
+     "Diameter of the right flange's spoke-hole circle", "mm"},
+    {Member::SpokeHole, "--hole", "diameter of the spoke holes, both flanges, mm",
+     "Diameter of the spoke holes, both flanges", "mm"},
+    {Member::CrossesLeft, "--crosses-left", "crossing count of the left side",
+     "Crossing count of the left side", ""},
+    {Member::CrossesRight, "--crosses-right", "crossing count of the right side",
+     "Crossing count of the right side", ""},
+    {Member::NippleLeft, "--nipple-left", "nipple length of the left side, whole mm",
+     "Nipple length of the left side", "whole mm"},
+    {Member::NippleRight, "--nipple-right", "nipple length of the right side, whole mm",
+     "Nipple length of the right side", "whole mm"},
+}};
+
+const std::array<ValueOption, 4> kValueOptions = {{
+    {Id::Tension, "--tension", "N",
+     "tension of the tighter side, N, or kgf with the suffix\n"
+     "kgf (120kgf): gives both tensions and the stretch",
+     "a tension greater than 0 in N, or in kgf with the suffix kgf", "Tension of the tighter side",
+     "N, or kgf with its suffix (120kgf)",
+     "The tension must be a number greater than 0, in N, or in kgf with the suffix kgf "
+     "(120kgf).",
+     nullptr, StoreTension},
+    {Id::Gauge, "--gauge", "MM", "spoke diameter for the stretch, mm",
+     "a diameter greater than 0 in mm", "Spoke diameter for the stretch", "mm",
+     "The spoke diameter must be a number greater than 0, in mm.", &core::ReportOptions::gauge,
+     Store<Positive, &core::ReportOptions::gauge>},
+    {Id::Modulus, "--modulus", "GPA", "Young's modulus of the spoke steel, GPa",
+     "a modulus greater than 0 in GPa", "Young's modulus of the spoke steel", "GPa",
+     "The modulus must be a number greater than 0, in GPa.", &core::ReportOptions::modulus,
+     Store<Positive, &core::ReportOptions::modulus>},
+    {Id::RimOffset, "--rim-offset", "MM", "the rim's spoke holes lie MM toward the left flange",
+     "a distance in mm", "The rim's spoke holes lie toward the left flange by", "mm",
+     "The rim offset must be a number of mm (negative toward the right).",
+     &core::ReportOptions::rimOffset, Store<ReadNumber, &core::ReportOptions::rimOffset>},
+}};
+
+const WheelOption* FindWheelOption(std::string_view name) { return FindNamed(kWheelOptions, name); }
+
+const ValueOption* FindValueOption(std::string_view name) { return FindNamed(kValueOptions, name); }
+
+std::string_view LinkKey(std::string_view name) { return name.substr(name.find_first_not_of('-')); }
+
+std::string DefaultText(const ValueOption& option, char separator) {
+    if (option.member == nullptr) return "";
+    const core::ReportOptions defaults;
+    return FloatToStr(defaults.*option.member, separator);
+}
+
+}  // namespace report

@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
+// The report's inputs as options, one row each: the wheel's eleven texts and
+// the report's four values. tarvelo-calc's command line and --help, and the
+// build sheet's fields and address, all read these rows; a new option is
+// one row here and its member in core::ReportOptions.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "core/wheel_parameters.h"
+#include "core/wheel_report.h"
+
+namespace report {
+
+// One of the wheel's texts, as an option that takes it as it stands.
+struct WheelOption {
+    core::Member member;
+    std::string_view name;   // "--erd"
+    std::string_view help;   // --help's words: "effective rim diameter, mm"
+    std::string_view label;  // the build sheet's: "Effective rim diameter (ERD)"
+    std::string_view unit;   // the build sheet's: "mm"; empty for a count
+};
+
+// In the window's order of the members.
+extern const std::array<WheelOption, core::kMemberCount> kWheelOptions;
+
+enum class ValueOptionId : uint8_t { Tension, Gauge, Modulus, RimOffset };
+
+// Some of the report's values: what a quantity depends on.
+class OptionSet {
+  public:
+    constexpr OptionSet() = default;
+    constexpr OptionSet(std::initializer_list<ValueOptionId> ids) {
+        for (ValueOptionId id : ids) bits_ |= Bit(id);
+    }
+    constexpr bool Has(ValueOptionId id) const { return (bits_ & Bit(id)) != 0; }
+
+  private:
+    static constexpr unsigned Bit(ValueOptionId id) { return 1u << static_cast<unsigned>(id); }
+    unsigned bits_ = 0;
+};
+
+// One of the report's values beside the wheel.
+struct ValueOption {
+    ValueOptionId id;
+    std::string_view name;       // "--gauge"
+    std::string_view valueName;  // --help's name of its value: "MM"
+    // --help's words; a line break goes on in the same column.
+    std::string_view help;
+    // The usage error's words for a text it does not take: "option '--gauge'
+    // needs " these ", not 'x'".
+    std::string_view needs;
+    std::string_view label;  // the build sheet's
+    std::string_view unit;   // the build sheet's
+    // The build sheet's sentence for a text it does not take.
+    std::string_view sheetNeeds;
+    // The member that holds it, for its default; none for the tension,
+    // which has no default.
+    double core::ReportOptions::*member;
+    // Stores the text's value, numbers read with the separator given;
+    // returns false, storing nothing, for a text it does not take.
+    bool (*store)(std::string_view text, char separator, core::ReportOptions& options);
+};
+
+// In the build sheet's order, after the wheel's texts.
+extern const std::array<ValueOption, 4> kValueOptions;
+
+// The row of the option of that name, or nullptr.
+const WheelOption* FindWheelOption(std::string_view name);
+const ValueOption* FindValueOption(std::string_view name);
+
+// The option's key in the build sheet's address: its name without dashes.
+std::string_view LinkKey(std::string_view name);
+
+// The option's default as --help and the build sheet's field give it, with
+// the separator given; empty for the tension.
+std::string DefaultText(const ValueOption& option, char separator);
+
+}  // namespace report

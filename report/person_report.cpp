@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
+#include "report/person_report.h"
+
+#include "core/spoke_lengths.h"
+#include "report/number_text.h"
+#include "report/quantities.h"
+#include "report/warning_words.h"
+
+namespace report {
+
+namespace {
+
+constexpr std::size_t kLabelWidth = 16;
+constexpr std::size_t kValueWidth = 11;
+
+void Pad(std::string& line, std::size_t width, const std::string& text) {
+    if (text.size() < width) line.append(width - text.size(), ' ');
+    line += text;
+}
+
+// The label, then each value right-aligned in its column.
+std::string Row(std::string_view label, const std::string& left, const std::string& right) {
+    std::string line(label);
+    line.append(kLabelWidth - line.size(), ' ');
+    Pad(line, kValueWidth, left);
+    Pad(line, kValueWidth, right);
+    return line;
+}
+
+void AddRow(std::string& out, std::string_view label, const std::string& left,
+            const std::string& right, std::string_view unit) {
+    out.append(Row(label, left, right)).append(" ").append(unit).append("\n");
+}
+
+}  // namespace
+
+std::string PersonReport(const core::WheelReport& report, char separator) {
+    std::string out = Row("", "left", "right") + '\n';
+    AddRow(out, kLength.reportLabel, core::LengthText(report.left.lengthTenths, separator),
+           core::LengthText(report.right.lengthTenths, separator), kLength.unit);
+    for (const Quantity& quantity : kQuantities) {
+        if (!quantity.GivenWith(report.options)) continue;
+        const auto left = quantity.value(report.left), right = quantity.value(report.right);
+        if (left && right) {
+            AddRow(out, quantity.name.reportLabel, FixedText(*left, quantity.decimals, separator),
+                   FixedText(*right, quantity.decimals, separator), quantity.name.unit);
+        } else if (!quantity.reportWithoutValue.empty()) {
+            out.append(quantity.reportWithoutValue).append("\n");
+        }
+    }
+    for (const core::Warning& warning : report.warnings) {
+        out += "warning: " + WordWarning(warning, separator).report + '\n';
+    }
+    return out;
+}
+
+}  // namespace report

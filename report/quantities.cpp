@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
+#include "report/quantities.h"
+
+namespace report {
+
+namespace {
+
+using Id = ValueOptionId;
+
+std::optional<double> Distance(const core::SideReport& s) { return s.geometry.distance; }
+std::optional<double> BracingAngle(const core::SideReport& s) { return s.geometry.bracingAngle; }
+std::optional<double> Balance(const core::SideReport& s) { return s.tensionPercent; }
+std::optional<double> TensionN(const core::SideReport& s) { return s.tensionN; }
+std::optional<double> TensionKgf(const core::SideReport& s) { return s.tensionKgf; }
+std::optional<double> Stretch(const core::SideReport& s) { return s.stretchMm; }
+std::optional<double> RimAngle(const core::SideReport& s) { return s.geometry.rimAngle; }
+
+}  // namespace
+
+const std::array<Quantity, 7> kQuantities = {{
+    {{"distance_mm", "distance", "Distance, flange hole to rim", "mm"}, 2, {}, {}, Distance},
+    {{"bracing_angle_deg", "bracing angle", "Bracing angle", "\u00b0"}, 2, {}, {}, BracingAngle},
+    {{"tension_percent", "tension balance", "Tension balance", "%"},
+     1,
+     {},
+     "tension balance cannot be given: a flange lies on or beyond the rim's centre plane",
+     Balance},
+    {{"tension_n", "tension", "Tension", "N"}, 0, {Id::Tension}, {}, TensionN},
+    {{"tension_kgf", "tension", "Tension", "kgf"}, 1, {Id::Tension}, {}, TensionKgf},
+    {{"stretch_mm", "stretch", "Stretch", "mm"},
+     3,
+     {Id::Tension, Id::Gauge, Id::Modulus},
+     {},
+     Stretch},
+    {{"rim_angle_deg", "rim angle", "Rim angle", "\u00b0"}, 2, {}, {}, RimAngle},
+}};
+
+}  // namespace report

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
+// The report's quantities of each side beside the length, one row each: what
+// JSON, the person's report and the build sheet write of it. A new quantity
+// is one row here and its value in core::SideReport.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "core/wheel_report.h"
+#include "report/options.h"
+
+namespace report {
+
+// What each front end calls a quantity.
+struct QuantityName {
+    std::string_view key;          // in JSON: "distance_mm"
+    std::string_view reportLabel;  // in the person's report: "distance"
+    std::string_view sheetLabel;   // on the build sheet: "Distance, flange hole to rim"
+    std::string_view unit;         // "mm", "°"
+};
+
+// The length comes before the quantities everywhere; its text is the
+// window's (core::LengthText).
+inline constexpr QuantityName kLength{"length", "length", "Spoke length", "mm"};
+
+struct Quantity {
+    QuantityName name;
+    int decimals;  // the places of the report and the sheet
+    // The report options beyond the wheel that it depends on: with a
+    // tension among them it is given only with a tension.
+    OptionSet needs;
+    // Said in the person's report in its place when a side has no value;
+    // empty: the row is left out.
+    std::string_view reportWithoutValue;
+    std::optional<double> (*value)(const core::SideReport& side);  // none: cannot be given
+
+    // Whether the report gives it with these options.
+    bool GivenWith(const core::ReportOptions& options) const {
+        return !needs.Has(ValueOptionId::Tension) || options.tension.has_value();
+    }
+};
+
+// In the person's report's order; JSON writes those without a tension first.
+extern const std::array<Quantity, 7> kQuantities;
+
+}  // namespace report

@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
+#include "report/warning_words.h"
+
+#include "platform/rtl/float_to_str.h"
+
+namespace report {
+
+WarningWords WordWarning(const core::Warning& warning, char separator) {
+    const std::string count = std::to_string(warning.count);
+    const std::string side = warning.side == core::Side::Left ? "left" : "right";
+    // Every kind has a case: a new kind without its words does not compile.
+    switch (warning.kind) {
+        case core::WarningKind::OddSpokes:
+            return {"odd-spokes",
+                    "The spoke count " + count + " is odd: the flanges cannot carry equal halves.",
+                    "An odd number of spokes (" + count +
+                        ") cannot be shared equally between the two flanges."};
+        case core::WarningKind::FewSpokes: {
+            const std::string fewest = std::to_string(core::kFewestSpokes);
+            return {"few-spokes",
+                    "The spoke count " + count + " is less than " + fewest +
+                        ", the fewest a wheel can have.",
+                    "A wheel needs at least " + fewest + " spokes; this one has " + count + "."};
+        }
+        case core::WarningKind::NegativeCrossings:
+            return {"negative-crossings",
+                    "The " + side + " crossing count " + count + " is negative.",
+                    "The " + side + " crossing count is below zero (" + count + ")."};
+        case core::WarningKind::CrossingsDoNotFit:
+            return {"crossings-do-not-fit",
+                    "The " + side + " crossing count " + count +
+                        " does not fit the hub: the spoke would run back across the flange.",
+                    "The " + side + " side\u2019s " + count +
+                        " crossings do not fit this hub: each spoke would run back across its "
+                        "flange. Lace it with fewer crossings."};
+        case core::WarningKind::FlangeOnCentrePlane: {
+            const std::string distance = FloatToStr(warning.flangeDistance, separator);
+            return {"flange-on-centre-plane",
+                    "The " + side + " flange lies " + distance +
+                        " mm from the rim's centre plane: no bracing, no lateral stiffness, "
+                        "no tension balance.",
+                    "The " + side + " flange lies " + distance +
+                        " mm from the rim\u2019s centre plane (rim offset included): its spokes do "
+                        "not brace the rim sideways, and no tension balance can be given."};
+        }
+    }
+    return {};
+}
+
+}  // namespace report
