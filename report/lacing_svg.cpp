@@ -24,6 +24,13 @@ constexpr double kTextLeft = 650;              // px
 constexpr double kWidth = 980, kHeight = 680;  // px
 // The hub enlarged, in a round window below the legend, px.
 constexpr double kHubViewX = 800, kHubViewY = 570, kHubViewRadius = 90;
+// A browser reads an SVG number as a single float: below this size the
+// drawing's scale in px per mm would leave its range. (A wheel that computes
+// is never too large: its lengths in tenths fit 32 bits.)
+constexpr double kSmallestDrawn = 1e-20;  // mm across
+// A flange far smaller than the rim stays a dot in the enlarged hub, with a
+// magnification that a float holds.
+constexpr double kMostMagnified = 1e6;
 
 // Text for an SVG element's content or attribute.
 std::string Escaped(std::string_view text) {
@@ -119,7 +126,7 @@ std::string Legend(const core::WheelReport& report, char separator) {
 std::string HubView(const core::WheelParameters& w, double wheelScale) {
     const double flange = std::max(std::fabs(w.HoleCircleLeft), std::fabs(w.HoleCircleRight)) / 2;
     if (!(flange > 0)) return "";
-    const double magnify = 0.6 * kHubViewRadius / (flange * wheelScale);
+    const double magnify = std::min(0.6 * kHubViewRadius / (flange * wheelScale), kMostMagnified);
     const std::string x = ShortestNumber(kHubViewX), y = ShortestNumber(kHubViewY),
                       r = ShortestNumber(kHubViewRadius);
     return "<clipPath id=\"hub-view\"><circle cx=\"" + x + "\" cy=\"" + y + "\" r=\"" + r +
@@ -143,6 +150,13 @@ std::string LacingSvg(const core::WheelReport& report, char separator) {
             " spokes: the drawing shows at most " + std::to_string(core::kMostDrawnSpokes));
     }
     const double rimRadius = drawing->erd / 2;
+    const double across = std::max(
+        {std::fabs(drawing->erd), std::fabs(w.HoleCircleLeft), std::fabs(w.HoleCircleRight)});
+    if (across != 0 && across < kSmallestDrawn) {
+        throw DrawingError("cannot draw a wheel " + FloatToStr(across, separator) +
+                           " mm across: the smallest the drawing shows is " +
+                           FloatToStr(kSmallestDrawn, separator) + " mm across");
+    }
     const double largest = std::max(
         {std::fabs(rimRadius), std::fabs(w.HoleCircleLeft / 2), std::fabs(w.HoleCircleRight / 2)});
     const double scale = largest > 0 ? kWheelRadius / largest : 1;             // px per mm

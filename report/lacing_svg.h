@@ -24,7 +24,9 @@ class DrawingError : public std::runtime_error {
 // red (the right flange dashed), beside the two lengths and the inputs, and
 // the hub enlarged. Inside the group with id
 // "wheel" the unit is the millimetre and the hub's centre is at 0 0. Raises
-// DrawingError for more than core::kMostDrawnSpokes spokes.
+// DrawingError for more than core::kMostDrawnSpokes spokes, and for a wheel
+// whose largest circle is less than 1E-20 mm across (but not 0), whose
+// numbers a browser could not read.
 std::string LacingSvg(const core::WheelReport& report, char separator);
 
 }  // namespace report

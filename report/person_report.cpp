@@ -13,9 +13,13 @@ namespace {
 
 constexpr std::size_t kLabelWidth = 16;
 constexpr std::size_t kValueWidth = 11;
+constexpr std::string_view kNotGiven = "-";
 
+// Right-aligned in its column, and a blank before it always, so that a
+// value too long for its column (1,01971621297793E307) stays apart from the
+// one before it.
 void Pad(std::string& line, std::size_t width, const std::string& text) {
-    if (text.size() < width) line.append(width - text.size(), ' ');
+    line.append(text.size() < width ? width - text.size() : 1, ' ');
     line += text;
 }
 
@@ -41,10 +45,15 @@ std::string PersonReport(const core::WheelReport& report, char separator) {
            core::LengthText(report.right.lengthTenths, separator), kLength.unit);
     for (const Quantity& quantity : kQuantities) {
         if (!quantity.GivenWith(report.options)) continue;
-        const auto left = quantity.value(report.left), right = quantity.value(report.right);
-        if (left && right) {
-            AddRow(out, quantity.name.reportLabel, FixedText(*left, quantity.decimals, separator),
-                   FixedText(*right, quantity.decimals, separator), quantity.name.unit);
+        // A value the wheel has, but beyond the double range, is a dash, as
+        // JSON's null and the build sheet's dash say.
+        const auto cell = [&](const core::SideReport& side) {
+            const auto value = quantity.Given(side);
+            return value ? FixedText(*value, quantity.decimals, separator) : std::string(kNotGiven);
+        };
+        if (quantity.value(report.left) && quantity.value(report.right)) {
+            AddRow(out, quantity.name.reportLabel, cell(report.left), cell(report.right),
+                   quantity.name.unit);
         } else if (!quantity.reportWithoutValue.empty()) {
             out.append(quantity.reportWithoutValue).append("\n");
         }

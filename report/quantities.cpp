@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "report/quantities.h"
 
+#include <cmath>
+
 namespace report {
 
 namespace {
@@ -17,6 +19,12 @@ std::optional<double> Stretch(const core::SideReport& s) { return s.stretchMm; }
 std::optional<double> RimAngle(const core::SideReport& s) { return s.geometry.rimAngle; }
 
 }  // namespace
+
+std::optional<double> Quantity::Given(const core::SideReport& side) const {
+    const std::optional<double> v = value(side);
+    if (v && std::isfinite(*v)) return v;
+    return std::nullopt;
+}
 
 const std::array<Quantity, 7> kQuantities = {{
     {{"distance_mm", "distance", "Distance, flange hole to rim", "mm"}, 2, {}, {}, Distance},

@@ -35,7 +35,14 @@ struct Quantity {
     // Said in the person's report in its place when a side has no value;
     // empty: the row is left out.
     std::string_view reportWithoutValue;
-    std::optional<double> (*value)(const core::SideReport& side);  // none: cannot be given
+    // The side's value as the core gives it: none where the wheel has none
+    // (no tension balance); a value beyond the double range is infinite.
+    std::optional<double> (*value)(const core::SideReport& side);
+
+    // The value that can be given: none for none, and for a value beyond
+    // the double range, which every front end shows as not given (JSON
+    // null, a dash).
+    std::optional<double> Given(const core::SideReport& side) const;
 
     // Whether the report gives it with these options.
     bool GivenWith(const core::ReportOptions& options) const {

@@ -38,10 +38,10 @@ std::string Side(const core::SideReport& side) {
     report::JsonObject out;
     out.String(report::kLength.key, core::LengthText(side.lengthTenths, kComma));
     for (const report::Quantity& quantity : report::kQuantities) {
-        const std::optional<double> value = quantity.value(side);
+        const std::optional<double> value = quantity.Given(side);
         out.Raw(quantity.name.key,
                 value ? report::JsonArray()
-                            .Raw(report::JsonNumber(*value))
+                            .String(report::ShortestNumber(*value))
                             .String(report::FixedText(*value, quantity.decimals, kComma))
                             .Close()
                       : "null");

@@ -27,8 +27,9 @@ std::string SheetLayout();
 //            "json": the bytes of tarvelo-calc --json (null while a report
 //                    option does not read),
 //            "svg": those of --svg, or null with "drawingError": MESSAGE}}
-// SIDE: {"length": "279,8", and for each row's quantity [its JSON number,
-// its text as --report writes it], or null where it cannot be given}.
+// SIDE: {"length": "279,8", and for each row's quantity [its number as the
+// text --json writes, its text as --report writes it], or null where it
+// cannot be given}.
 // Expects DecimalSeparator ',' (see ReadSheetInputs).
 std::string SheetResults(const SheetTexts& texts);
 

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -159,5 +163,66 @@ TEST_F(LacingSvg, RefusesMoreSpokesThanItCanShow) {
         EXPECT_STREQ(error.what(), "cannot draw 1002 spokes: the drawing shows at most 1000");
     }
 }
+
+// Every number written is one a browser reads as a float, for any wheel that
+// computes: the odd sizes that the drawing takes, and those it refuses.
+struct OddSize {
+    const char* name;
+    std::vector<std::pair<Member, const char*>> inputs;
+    bool drawn;
+};
+
+class LacingSvgOfOddSizes : public testing::TestWithParam<OddSize> {};
+
+TEST_P(LacingSvgOfOddSizes, WritesOnlyNumbersAFloatHolds) {
+    const OddSize& size = GetParam();
+    core::WheelReport wheel;
+    {
+        const test_support::ScopedDecimalSeparator comma(',');
+        wheel = core::ReportWheel(test_support::WheelTextsOf(size.inputs), {});
+    }
+    std::string svg;
+    try {
+        svg = report::LacingSvg(wheel, ',');
+    } catch (const report::DrawingError& error) {
+        EXPECT_FALSE(size.drawn) << error.what();
+        EXPECT_TRUE(std::string_view(error.what()).starts_with("cannot draw a wheel 9,99"));
+        EXPECT_TRUE(std::string_view(error.what())
+                        .ends_with(" mm across: the smallest the drawing shows is 1E-20 mm across"))
+            << error.what();
+        return;
+    }
+    EXPECT_TRUE(size.drawn);
+    EXPECT_EQ(svg.find("null"), std::string::npos);
+    // Every number in an attribute, as an SVG parser takes it.
+    const std::regex number(R"([-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)");
+    for (std::sregex_iterator it(svg.begin(), svg.end(), number), end; it != end; ++it) {
+        const double value = std::strtod(it->str().c_str(), nullptr);
+        EXPECT_LE(std::fabs(value), std::numeric_limits<float>::max()) << it->str();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LacingSvgOfOddSizes,
+    testing::Values(
+        OddSize{"SubnormalWheel",
+                {{Member::Erd, "1E-320"},
+                 {Member::HoleCircleLeft, "0"},
+                 {Member::HoleCircleRight, "0"}},
+                false},
+        OddSize{"SubnormalRim", {{Member::Erd, "1E-320"}}, true},
+        OddSize{"NothingAtAll",
+                {{Member::Erd, "0"}, {Member::HoleCircleLeft, "0"}, {Member::HoleCircleRight, "0"}},
+                true},
+        OddSize{"DotsOfFlanges",
+                {{Member::HoleCircleLeft, "1E-300"}, {Member::HoleCircleRight, "1E-300"}},
+                true},
+        OddSize{
+            "SmallestDrawn",
+            {{Member::Erd, "1E-20"}, {Member::HoleCircleLeft, "0"}, {Member::HoleCircleRight, "0"}},
+            true},
+        // A rim 100 km across, about the largest whose lengths fit.
+        OddSize{"LargestRim", {{Member::Erd, "1E8"}}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

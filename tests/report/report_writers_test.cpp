@@ -163,4 +163,26 @@ TEST_F(ReportWriters, PersonReportGivesEachSideItsColumn) {
               "rim angle              5,27       3,19 \u00b0\n");
 }
 
+// A value beyond the double range cannot be given: a dash, as JSON's null;
+// values too long for their column stay apart.
+TEST_F(ReportWriters, ReportSaysWhatCannotBeGiven) {
+    const core::WheelReport huge =
+        Report({{Member::FlangeDistRight, "20"}}, {core::Tension{1e308}});
+    EXPECT_EQ(report::PersonReport(huge, ','),
+              "                       left      right\n"
+              "length                279,8      278,2 mm\n"
+              "distance             281,03     279,43 mm\n"
+              "bracing angle          7,36       4,10 \u00b0\n"
+              "tension balance        55,9      100,0 %\n"
+              "tension          5,58734086856792E307      1E308 N\n"
+              "tension          5,69750207111288E306 1,01971621297793E307 kgf\n"
+              "stretch                   -          - mm\n"
+              "rim angle              3,30       3,30 \u00b0\n");
+    const Sides sides = Parse(report::JsonReport(huge, ','));
+    for (const Fields* side : {&sides.left, &sides.right}) {
+        ASSERT_EQ(side->size(), 8u);
+        EXPECT_EQ(side->back(), (std::pair<std::string, std::string>{"stretch_mm", "null"}));
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 tarvelo-calc's answers for the same texts."""
 import json
 import os
+import re
 import subprocess
 import sys
 
@@ -168,13 +169,13 @@ def side_cells(sheet, row, side):
 
 def report_rows(report):
     """The value rows of tarvelo-calc --report after the length, as
-    (left, right) texts in order: the label takes 16 columns and each value
-    11."""
+    (left, right) texts in order: a label, two values and a unit."""
+    value = re.compile(r"-|-?[0-9][0-9,E]*")
     rows = []
     for line in report.splitlines()[2:]:
-        values = line[16:38].split()
-        if len(values) == 2 and line[:16].strip() and not line.startswith("warning: "):
-            rows.append(tuple(values))
+        parts = line.rsplit(None, 3)
+        if len(parts) == 4 and value.fullmatch(parts[1]) and value.fullmatch(parts[2]):
+            rows.append((parts[1], parts[2]))
     return rows
 
 

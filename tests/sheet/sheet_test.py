@@ -128,11 +128,21 @@ class SheetTestCase:
                     self.assertEqual((cell["text"], cell["value"]), (DASH, None), quantity)
                 else:
                     self.assertEqual(float(cell["value"]), number, (side, quantity))
-        # Each text shown is the report's, whole, row by row.
+        # Each text shown is the report's, whole, row by row; a dash is the
+        # report's "-" for what cannot be given, where it does not leave the
+        # row out.
         shown = [tuple(side_cells(sheet, quantity, side)["text"] for side in ("left", "right"))
                  for quantity in quantities]
-        self.assertEqual([row for row in shown if row != (DASH, DASH)],
-                         report_rows(report.decode()))
+        written = [tuple(DASH if text == "-" else text for text in row)
+                   for row in report_rows(report.decode())]
+        given = lambda rows: [row for row in rows if row != (DASH, DASH)]
+        self.assertEqual(given(shown), given(written))
+        # And each number is the very text of --json.
+        raw = json.loads(calc_json(CALC, texts)[0], parse_float=str, parse_int=str)
+        for quantity in quantities:
+            for side in ("left", "right"):
+                self.assertEqual(side_cells(sheet, quantity, side)["value"],
+                                 raw[side].get(quantity), (side, quantity))
         self.assertEqual(len(sheet["warnings"]), max(1, len(expected["warnings"])))
 
 
@@ -201,6 +211,24 @@ class ResultsTest(SheetTestCase):
                       "right flange lies -1 mm"):
             self.assertIn(words, joined)
         self.assertEqual((side_cells(sheet, "tension_percent", "right")["text"]), DASH)
+
+    def test_what_cannot_be_given_is_a_dash_as_in_the_report_and_json(self):
+        texts = {"tension": "1E308", "flange-right": "20"}
+        sheet = self.sheet.fill(texts)
+        self.assert_matches_calc(sheet, texts)
+        for side in ("left", "right"):
+            self.assertEqual(side_cells(sheet, "stretch_mm", side), {"text": DASH, "value": None})
+        self.assertIn(("-", "-"), report_rows(run_calc(CALC, texts, "--report")[0].decode()))
+
+    def test_odd_sizes_draw_valid_svg_or_say_why_not(self):
+        # The console stays clear of the SVG parser's complaints (tearDown).
+        sheet = self.sheet.fill({"erd": "1E-320", "circle-left": "0"})
+        self.assertIsNone(sheet["drawing"])
+        self.assertFalse(sheet["svg"])
+        self.assertTrue(sheet["drawingText"].startswith("No drawing: cannot draw a wheel "),
+                        sheet["drawingText"])
+        sheet = self.sheet.fill({"circle-left": "1E-300"})
+        self.assertEqual(sheet["drawing"]["spokes"], 36)
 
     def test_full_stop_reads_as_the_decimal_comma(self):
         sheet = self.sheet.fill({"hole": "2.6", "erd": "5.75E2", "tension": "1.2E3"})
