@@ -220,6 +220,13 @@ class ResultsTest(SheetTestCase):
             self.assertEqual(side_cells(sheet, "stretch_mm", side), {"text": DASH, "value": None})
         self.assertIn(("-", "-"), report_rows(run_calc(CALC, texts, "--report")[0].decode()))
 
+    def test_data_value_is_the_text_of_json(self):
+        # A browser writes 1,5E-7 N as 1.5e-7, JSON (C's %g) as 1.5e-07.
+        texts = {"tension": "1,5E-7"}
+        sheet = self.sheet.fill(texts)
+        self.assert_matches_calc(sheet, texts)
+        self.assertEqual(side_cells(sheet, "tension_n", "right")["value"], "1.5e-07")
+
     def test_odd_sizes_draw_valid_svg_or_say_why_not(self):
         # The console stays clear of the SVG parser's complaints (tearDown).
         sheet = self.sheet.fill({"erd": "1E-320", "circle-left": "0"})
