@@ -175,8 +175,13 @@
   function showWarnings(results) {
     const wheel = results.wheel && !results.wheel.error ? results.wheel : null;
     const list = $('warnings');
-    const sentences = wheel ? wheel.warnings : [];
-    list.replaceChildren(...sentences.map((text) => element('li', {textContent: text})));
+    const warnings = wheel ? wheel.warnings : [];
+    const sentences = warnings.map((warning) => warning.text);
+    list.replaceChildren(...warnings.map((warning) => {
+      const item = element('li', {textContent: warning.text});
+      item.dataset.kind = warning.kind;
+      return item;
+    }));
     if (wheel && sentences.length === 0) list.append(element('li', {className: 'none', textContent: 'None.'}));
     if (!wheel) list.append(element('li', {className: 'none', textContent: DASH}));
     return sentences;

@@ -12,6 +12,10 @@
 
 namespace {
 
+// Texts read as tarvelo-calc reads them, whatever the browser's language:
+// set once, before anything is read, as the window's constructor sets it.
+[[maybe_unused]] const char kSeparatorSet = DecimalSeparator = ',';
+
 sheet::SheetTexts texts;
 std::string results;
 
@@ -22,8 +26,6 @@ extern "C" {
 // The page's fields and rows (SheetLayout), as a NUL-terminated UTF-8 JSON
 // text that stays valid until the next call. The page calls it first.
 EMSCRIPTEN_KEEPALIVE const char* SheetLayout() {
-    // Texts as tarvelo-calc reads them, whatever the browser's language.
-    DecimalSeparator = ',';
     results = sheet::SheetLayout();
     return results.c_str();
 }

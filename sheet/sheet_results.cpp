@@ -66,7 +66,9 @@ std::string Wheel(const InputReading& read) {
     }
     report::JsonArray warnings;
     for (const core::Warning& warning : report.warnings) {
-        warnings.String(report::WordWarning(warning, kComma).sheet);
+        const report::WarningWords words = report::WordWarning(warning, kComma);
+        warnings.Raw(
+            report::JsonObject().String("kind", words.key).String("text", words.sheet).Close());
     }
     report::JsonObject out;
     out.Raw("left", Side(report.left))

@@ -22,7 +22,8 @@ std::string SheetLayout();
 // {"errors": [15 messages or null],
 //  "wheel": null while a wheel text or the rim offset does not read,
 //           {"error": MESSAGE} when the wheel cannot be computed, else
-//           {"left": SIDE, "right": SIDE, "warnings": [the sheet's sentences],
+//           {"left": SIDE, "right": SIDE, "warnings": [{"kind": its key,
+//            "text": the sheet's sentence}, ...],
 //            "tensionGiven": bool, "spokes": n, "crossingCounts": [left, right],
 //            "json": the bytes of tarvelo-calc --json (null while a report
 //                    option does not read),

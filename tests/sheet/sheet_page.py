@@ -41,6 +41,7 @@ return {
   rowKeys: rows.map((row) => row.dataset.key),
   rowHeaders: rows.map((row) => row.cells[0].tagName + ' ' + row.cells[0].getAttribute('scope')),
   warnings: Array.from(document.querySelectorAll('#warnings li')).map((li) => li.textContent),
+  warningKinds: Array.from(document.querySelectorAll('#warnings li')).map((li) => li.dataset.kind || null),
   wheelError: document.getElementById('wheel-error').hidden ? null : text('wheel-error'),
   drawing: document.querySelector('#drawing svg') ? {
       spokes: document.querySelectorAll('#drawing svg #wheel line.spoke').length,

@@ -210,6 +210,10 @@ class ResultsTest(SheetTestCase):
         for words in ("(33)", "left crossing count is below zero (-1)", "right side’s 9 crossings",
                       "right flange lies -1 mm"):
             self.assertIn(words, joined)
+        # Each item says its kind, for a script or a style sheet.
+        self.assertEqual(sheet["warningKinds"],
+                         ["odd-spokes", "negative-crossings", "crossings-do-not-fit",
+                          "flange-on-centre-plane"])
         self.assertEqual((side_cells(sheet, "tension_percent", "right")["text"]), DASH)
 
     def test_what_cannot_be_given_is_a_dash_as_in_the_report_and_json(self):
