@@ -16,8 +16,7 @@
 //   TApplication::TApplication, ~TApplication   start and end the window
 //       system; the constructor calls SetEventErrorReport with
 //       HandleException, the destructor destroys the forms first
-//   TControl::TControl, ~TControl   (Win32 and the browser share the
-//       constructor: control_construction.cpp)
+//   TControl::TControl, ~TControl
 //   TForm::TForm, ~TForm (which calls DestroyComponents), TPanel::TPanel,
 //   TEdit::TEdit, TCheckBox::TCheckBox
 //

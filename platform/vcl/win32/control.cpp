@@ -36,6 +36,14 @@ LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPAR
     });
 }
 
+// The window is made once the control exists, inside its owner's, as it
+// carries the control's address.
+TControl::TControl(TComponent* owner, std::unique_ptr<TNativeControl> native, bool tabStop)
+    : TComponent(owner), native_(std::move(native)), tabStop_(tabStop) {
+    auto* parent = dynamic_cast<TControl*>(owner);
+    native_->Create(*this, parent ? &parent->Native() : nullptr);
+}
+
 TControl::~TControl() = default;
 
 void TControl::SetBounds(int left, int top, int width, int height) {
