@@ -12,6 +12,14 @@ let page = null;
 let errors = [];
 let requests = [];
 
+// BiDi's browsingContext.setViewport alone, through the page's BiDi context
+// (the lock file pins puppeteer-core): page.setViewport also sends
+// emulation.setScreenOrientationOverride, which Firefox ESR 140 does not know.
+// page_test's test_form_fits_a_phone guards this.
+async function setViewport(width, height) {
+  await page.mainFrame().browsingContext.setViewport({viewport: {width, height}});
+}
+
 function watch(newPage) {
   newPage.on('console', (message) => {
     if (message.type() === 'error') errors.push(message.text());
@@ -26,10 +34,11 @@ const operations = {
   async launch({width, height}) {
     browser = await puppeteer.launch({
       browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
-      defaultViewport: {width, height},
+      defaultViewport: null,
       extraPrefsFirefox: {'intl.locale.requested': 'en-US', 'intl.accept_languages': 'en-US'},
     });
     page = await browser.newPage();
+    await setViewport(width, height);
     watch(page);
     return (await browser.version()).replace(/^firefox\//, '');
   },
@@ -54,7 +63,7 @@ const operations = {
     }
   },
   async click({x, y}) { await page.mouse.click(x, y); },
-  async viewport({width, height}) { await page.setViewport({width, height}); },
+  async viewport({width, height}) { await setViewport(width, height); },
   async screenshot({path}) { await page.screenshot({path}); },
   async console_errors() {
     const taken = errors;
