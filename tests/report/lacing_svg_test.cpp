@@ -145,11 +145,17 @@ TEST_F(LacingSvg, DrawsTheGeometry) {
     }
 }
 
+// The lengths of the manual's dished rear wheel; the inputs of a wheel whose
+// sides differ in each, so that a pair given the wrong way round shows.
 TEST_F(LacingSvg, NamesTheLengthsAndTheInputs) {
-    const std::string svg = report::LacingSvg(Report(test_support::kDishedRearWheel), ',');
+    const std::string rear = report::LacingSvg(Report(test_support::kDishedRearWheel), ',');
+    for (const char* text : {">left 292,5 mm<", ">right 291,1 mm<"}) {
+        EXPECT_NE(rear.find(text), std::string::npos) << text;
+    }
+    const std::string svg = report::LacingSvg(Report(test_support::kAsymmetricWheel), ',');
     for (const char* text :
-         {">left 292,5 mm<", ">right 291,1 mm<", ">ERD 603 mm<", ">32 spokes<",
-          ">left 35 mm, right 20 mm<", ">left 58 mm, right 58 mm<", ">spoke hole 2,4 mm<"}) {
+         {">ERD 603 mm<", ">32 spokes<", ">left 35 mm, right 20 mm<", ">left 58 mm, right 45 mm<",
+          ">spoke hole 2,4 mm<", ">left 3, right 2<", ">left 12 mm, right 14 mm<"}) {
         EXPECT_NE(svg.find(text), std::string::npos) << text;
     }
 }
