@@ -55,14 +55,20 @@ DrawnFlange Flange(Side side, double holeCircle, double turnAngle, double holeSt
     return flange;
 }
 
+// On which side of the line from a to b p lies: 1 or -1, or 0 on the line
+// within rounding, as the two radial spokes on one diameter lie.
+int SideOf(Point a, Point b, Point p) {
+    const double turn = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    const double lengths = std::hypot(b.x - a.x, b.y - a.y) * std::hypot(p.x - a.x, p.y - a.y);
+    if (std::fabs(turn) <= 1e-9 * lengths) return 0;
+    return turn > 0 ? 1 : -1;
+}
+
 // Whether the open segments cross: each end strictly on either side of the
 // other's line.
 bool Cross(const DrawnSpoke& s, const DrawnSpoke& t) {
-    const auto turn = [](Point a, Point b, Point p) {
-        return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-    };
-    return turn(s.hub, s.rim, t.hub) * turn(s.hub, s.rim, t.rim) < 0 &&
-           turn(t.hub, t.rim, s.hub) * turn(t.hub, t.rim, s.rim) < 0;
+    return SideOf(s.hub, s.rim, t.hub) * SideOf(s.hub, s.rim, t.rim) < 0 &&
+           SideOf(t.hub, t.rim, s.hub) * SideOf(t.hub, t.rim, s.rim) < 0;
 }
 
 }  // namespace

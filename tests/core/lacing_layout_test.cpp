@@ -172,6 +172,21 @@ const Lacing kLacings[] = {
      4,
      80,
      80},
+    // Opposite radial spokes lie on one line through the centre: apart, not crossed.
+    {"ThousandRadialLargeFlange",
+     {{Member::SpokeCount, "1000"},
+      {Member::HoleCircleLeft, "58"},
+      {Member::HoleCircleRight, "58"},
+      {Member::CrossesLeft, "0"},
+      {Member::CrossesRight, "0"}},
+     1000,
+     575,
+     58,
+     58,
+     0,
+     0,
+     0,
+     0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, LacingLayout, testing::ValuesIn(kLacings),
