@@ -28,10 +28,13 @@ SideReport SideOf(int32_t tenths, const SideGeometry& geometry, const ReportOpti
     return side;
 }
 
-void AddSideWarnings(Side side, int32_t crosses, const SideGeometry& geometry,
+void AddSideWarnings(Side side, int32_t crosses, int32_t flangeSpokes, const SideGeometry& geometry,
                      std::vector<Warning>& warnings) {
     if (crosses < 0) warnings.push_back({WarningKind::NegativeCrossings, side, crosses});
     if (!geometry.crossingsFit) warnings.push_back({WarningKind::CrossingsDoNotFit, side, crosses});
+    if (crosses != 0 && flangeSpokes % 2 != 0) {
+        warnings.push_back({WarningKind::OddSpokesPerFlange, side, crosses, 0, flangeSpokes});
+    }
     if (!(geometry.flangeDistance > 0)) {
         warnings.push_back({WarningKind::FlangeOnCentrePlane, side, 0, geometry.flangeDistance});
     }
@@ -46,8 +49,9 @@ std::vector<Warning> WheelWarnings(const WheelParameters& wheel, const WheelGeom
     if (wheel.SpokeCount < kFewestSpokes) {
         warnings.push_back({WarningKind::FewSpokes, std::nullopt, wheel.SpokeCount});
     }
-    AddSideWarnings(Side::Left, wheel.CrossesLeft, geometry.left, warnings);
-    AddSideWarnings(Side::Right, wheel.CrossesRight, geometry.right, warnings);
+    const int32_t flangeSpokes = SpokesPerFlange(wheel.SpokeCount);
+    AddSideWarnings(Side::Left, wheel.CrossesLeft, flangeSpokes, geometry.left, warnings);
+    AddSideWarnings(Side::Right, wheel.CrossesRight, flangeSpokes, geometry.right, warnings);
     return warnings;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -49,11 +50,21 @@ enum class Side { Left, Right };
 
 inline constexpr int32_t kFewestSpokes = 4;  // a wheel with fewer cannot stand
 
+// The spokes on each flange: half the spoke count's magnitude, cut down to a
+// whole number.
+inline int32_t SpokesPerFlange(int32_t spokeCount) {
+    return static_cast<int32_t>(std::llabs(static_cast<int64_t>(spokeCount)) / 2);
+}
+
 enum class WarningKind {
     OddSpokes,          // count: the spoke count; the flanges cannot carry equal halves
     FewSpokes,          // count: the spoke count, less than kFewestSpokes
     NegativeCrossings,  // side, count: its crossing count
     CrossingsDoNotFit,  // side, count: its crossing count; the spoke runs back across the flange
+    // side, count: its crossing count, not 0, flangeSpokes: an odd number,
+    // round which leading and trailing spokes cannot alternate (see
+    // LacingLayout).
+    OddSpokesPerFlange,
     // side, flangeDistance: a flange on or beyond the rim's centre plane, so
     // no bracing, no lateral stiffness and no tension balance.
     FlangeOnCentrePlane,
@@ -66,6 +77,7 @@ struct Warning {
     std::optional<Side> side;   // none for the spoke count's
     int32_t count = 0;          // the spoke count or the side's crossing count
     double flangeDistance = 0;  // mm, the side's W after the rim offset
+    int32_t flangeSpokes = 0;   // SpokesPerFlange
     bool operator==(const Warning&) const = default;
 };
 

@@ -34,6 +34,20 @@ WarningWords WordWarning(const core::Warning& warning, char separator) {
                     "The " + side + " side\u2019s " + count +
                         " crossings do not fit this hub: each spoke would run back across its "
                         "flange. Lace it with fewer crossings."};
+        case core::WarningKind::OddSpokesPerFlange: {
+            const std::string spokes = std::to_string(warning.flangeSpokes) +
+                                       (warning.flangeSpokes == 1 ? " spoke" : " spokes");
+            return {"odd-spokes-per-flange",
+                    "The " + side + " crossing count " + count + " cannot be laced on " + spokes +
+                        " a flange: an odd number cannot alternate leading and trailing spokes.",
+                    "The " + side + " side\u2019s " + count +
+                        " crossings cannot be laced as a cross: round a flange of " + spokes +
+                        ", an odd number, leading and trailing spokes cannot alternate. The "
+                        "drawing leans every " +
+                        side +
+                        " spoke the same way. Lace it radially, or with an even number of "
+                        "spokes a flange."};
+        }
         case core::WarningKind::FlangeOnCentrePlane: {
             const std::string distance = FloatToStr(warning.flangeDistance, separator);
             return {"flange-on-centre-plane",

@@ -112,6 +112,24 @@ TEST_P(ReportWarnings, NameTheirSideAndNumbers) {
 // Whether the crossings fit: R cos a >= r, a = c * 360 deg / (n / 2).
 const WarningCase kWarningCases[] = {
     {"None", {}, 0, {}},
+    {"Radial", {{Member::CrossesLeft, "0"}, {Member::CrossesRight, "0"}}, 0, {}},
+    // 15 spokes a flange laces radially.
+    {"RadialFifteenAFlange",
+     {{Member::SpokeCount, "30"}, {Member::CrossesLeft, "0"}, {Member::CrossesRight, "0"}},
+     0,
+     {}},
+    // 13 a flange, radial on the right; left a = 2 * 360 / 13 = 55 deg fits.
+    {"CrossedThirteenAFlange",
+     {{Member::SpokeCount, "26"}, {Member::CrossesLeft, "2"}, {Member::CrossesRight, "0"}},
+     0,
+     {{WarningKind::OddSpokesPerFlange, Side::Left, 2, 0, 13}}},
+    // 15 a flange, the total odd too.
+    {"ThirtyOneSpokes",
+     {{Member::SpokeCount, "31"}},
+     0,
+     {{WarningKind::OddSpokes, std::nullopt, 31},
+      {WarningKind::OddSpokesPerFlange, Side::Left, 3, 0, 15},
+      {WarningKind::OddSpokesPerFlange, Side::Right, 3, 0, 15}}},
     // 37 spokes: 18 a flange. Left a = 5 * 20 = 100 deg, cos a < 0: does not fit;
     // right a = -20 deg fits.
     {"EveryKind",
@@ -124,15 +142,24 @@ const WarningCase kWarningCases[] = {
       {WarningKind::CrossingsDoNotFit, Side::Left, 5},
       {WarningKind::NegativeCrossings, Side::Right, -1},
       {WarningKind::FlangeOnCentrePlane, Side::Right, 0, 0}}},
-    // One spoke a flange: a = 3 turns, which fits.
+    // One spoke a flange: a = 3 turns, which fits; one spoke cannot alternate.
     {"ThreeSpokes",
      {{Member::SpokeCount, "3"}},
      0,
-     {{WarningKind::OddSpokes, std::nullopt, 3}, {WarningKind::FewSpokes, std::nullopt, 3}}},
+     {{WarningKind::OddSpokes, std::nullopt, 3},
+      {WarningKind::FewSpokes, std::nullopt, 3},
+      {WarningKind::OddSpokesPerFlange, Side::Left, 3, 0, 1},
+      {WarningKind::OddSpokesPerFlange, Side::Right, 3, 0, 1}}},
     {"NegativeSpokeCount",
      {{Member::SpokeCount, "-36"}},
      0,
      {{WarningKind::FewSpokes, std::nullopt, -36}}},
+    // Drawn as 30: 15 a flange. a = 3 * 360 / -15 = -72 deg fits.
+    {"NegativeSpokeCountOddPerFlange",
+     {{Member::SpokeCount, "-30"}, {Member::CrossesRight, "0"}},
+     0,
+     {{WarningKind::FewSpokes, std::nullopt, -30},
+      {WarningKind::OddSpokesPerFlange, Side::Left, 3, 0, 15}}},
     // a = -100 deg: negative, and cos a < 0.
     {"NegativeCrossingsThatDoNotFit",
      {{Member::CrossesLeft, "-5"}},
