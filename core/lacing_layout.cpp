@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "core/lacing_layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <span>
 
 #include "platform/rtl/extended_math.h"
 
@@ -41,13 +43,16 @@ struct RimHoles {
 DrawnFlange Flange(Side side, double holeCircle, double turnAngle, double holeStepOffset,
                    int64_t spokesPerFlange, const RimHoles& rim, std::vector<DrawnSpoke>& spokes) {
     DrawnFlange flange{holeCircle, {}};
-    // With an odd count, alternating leans would send two spokes to one rim hole.
+    // With an odd count, alternating leans would send two spokes to one rim
+    // hole: all lean one way, the right flange's against the left's.
     const bool alternate = spokesPerFlange % 2 == 0;
+    flange.leansOneWay = !alternate && turnAngle != 0;
+    const double oneWay = side == Side::Left ? turnAngle : -turnAngle;
     for (int64_t i = 0; i < spokesPerFlange; ++i) {
         const double at = 2 * std::numbers::pi * (static_cast<double>(i) + holeStepOffset) /
                           static_cast<double>(spokesPerFlange);
         const Point hub = OnCircle(holeCircle / 2, at);
-        const double lean = alternate && i % 2 != 0 ? -turnAngle : turnAngle;
+        const double lean = alternate ? (i % 2 == 0 ? turnAngle : -turnAngle) : oneWay;
         const int64_t rimHole = rim.Nearest(at + lean);
         flange.holes.push_back(hub);
         spokes.push_back({side, i, rimHole, hub, rim.At(rimHole)});
@@ -71,6 +76,14 @@ bool Cross(const DrawnSpoke& s, const DrawnSpoke& t) {
            SideOf(t.hub, t.rim, s.hub) * SideOf(t.hub, t.rim, s.rim) < 0;
 }
 
+// The fewest and the most of the crossings of each of a flange's spokes.
+void CountCrossings(DrawnFlange& flange, std::span<const int64_t> crossings) {
+    if (crossings.empty()) return;
+    const auto [fewest, most] = std::minmax_element(crossings.begin(), crossings.end());
+    flange.fewestCrossings = *fewest;
+    flange.mostCrossings = *most;
+}
+
 }  // namespace
 
 std::optional<LacingLayout> LayOutLacing(const WheelReport& report) {
@@ -78,7 +91,7 @@ std::optional<LacingLayout> LayOutLacing(const WheelReport& report) {
     const WheelParameters& w = report.wheel;
     const int64_t spokes = std::llabs(static_cast<int64_t>(w.SpokeCount));
     if (spokes > kMostDrawnSpokes) return std::nullopt;
-    const int64_t perFlange = spokes / 2;
+    const int64_t perFlange = SpokesPerFlange(w.SpokeCount);
     const RimHoles rim{spokes, w.Erd / 2};
     LacingLayout drawing{w.Erd, {}, {}, {}, {}, {}};
     for (int64_t j = 0; j < spokes; ++j) drawing.rimHoles.push_back(rim.At(j));
@@ -86,14 +99,20 @@ std::optional<LacingLayout> LayOutLacing(const WheelReport& report) {
                           perFlange, rim, drawing.spokes);
     drawing.right = Flange(Side::Right, w.HoleCircleRight, report.right.geometry.turnAngle, 0.5,
                            perFlange, rim, drawing.spokes);
+    std::vector<int64_t> crossings(drawing.spokes.size(), 0);
     for (std::size_t s = 0; s < drawing.spokes.size(); ++s) {
         for (std::size_t t = s + 1; t < drawing.spokes.size(); ++t) {
             if (drawing.spokes[s].side == drawing.spokes[t].side &&
                 Cross(drawing.spokes[s], drawing.spokes[t])) {
                 drawing.crossingPairs.emplace_back(s, t);
+                ++crossings[s];
+                ++crossings[t];
             }
         }
     }
+    const std::span<const int64_t> each(crossings);
+    CountCrossings(drawing.left, each.first(perFlange));
+    CountCrossings(drawing.right, each.last(perFlange));
     return drawing;
 }
 

@@ -24,6 +24,14 @@ struct Point {
 struct DrawnFlange {
     double holeCircle;         // d, mm, as given: a circle of radius |d| / 2
     std::vector<Point> holes;  // hole i carries the side's spoke i
+    // Crossed with an odd number of spokes, which cannot alternate: all lean
+    // the same way.
+    bool leansOneWay = false;
+    // How many spokes of its side each of its spokes crosses in the drawing,
+    // the fewest and the most: the crossing count where the crossings fit
+    // and the spokes alternate.
+    int64_t fewestCrossings = 0;
+    int64_t mostCrossings = 0;
 };
 
 struct DrawnSpoke {
@@ -34,13 +42,18 @@ struct DrawnSpoke {
     Point rim;           // the rim hole's centre
 };
 
-// Rim hole 0 is straight up, the others follow clockwise. Left spokes go to
-// the even rim holes, right ones to the odd, and each flange's hole circle is
-// turned so that its holes face them: the left flange's hole 0 lies under rim
-// hole 0, the right flange's under rim hole 1 radially. Neighbouring spokes
-// of a flange lean opposite ways by the turn angle a, so that each crosses c
-// others of its side; with an odd number of spokes a flange cannot
-// alternate, and all of its spokes lean the same way.
+// Rim hole 0 is straight up, the others follow clockwise. Each spoke goes to
+// the rim hole nearest to its flange hole turned by the angle a; the left
+// flange's hole 0 lies under rim hole 0, the right flange's half a flange
+// hole step on. With an even spoke count the left spokes take the even rim
+// holes and the right ones the odd; with an odd count neither side keeps to
+// every other hole, and one rim hole stays empty.
+// Neighbouring spokes of a flange lean opposite ways, so that each crosses c
+// others of its side. A flange with an odd number of spokes cannot alternate
+// and still give each spoke, turned by a, a rim hole of its own: crossed,
+// its spokes all lean one way, the left flange's by its a and the right's by
+// minus its a, so that their pulls do not turn the hub. Where the crossings
+// fit, none of them crosses another of its side.
 struct LacingLayout {
     double erd;                   // mm, as given: the rim is a circle of radius |erd| / 2
     std::vector<Point> rimHoles;  // one a spoke; with an odd count, one stays empty

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -40,9 +42,15 @@ struct Lacing {
     Inputs inputs;
     int spokes;
     double erd, circleLeft, circleRight;  // mm
+    // How many spokes of its side each spoke crosses: the crossing count
+    // where the spokes alternate, else 0 (spokes turned the same way by the
+    // same angle are turned copies of one another).
     int crossesLeft, crossesRight;
     // The turn angle c * 360 deg / (n / 2), worked by hand.
     double angleLeft, angleRight;  // degrees
+    // An odd number of spokes a flange: a crossed flange's spokes all lean
+    // one way, the left's clockwise and the right's against them.
+    bool oddPerFlange = false;
     friend void PrintTo(const Lacing& row, std::ostream* os) { *os << row.name; }
 };
 
@@ -108,14 +116,24 @@ TEST_P(LacingLayout, CanBeLacedFrom) {
         if (angle > 0) ++leaningForward[left];
         EXPECT_EQ(crossings[s], left ? lacing.crossesLeft : lacing.crossesRight);
     }
-    EXPECT_EQ(atRimHole, std::vector<int>(n, 1)) << "one spoke a rim hole";
+    EXPECT_EQ(atRimHole, std::vector<int>(n, 1)) << "one spoke a rim hole, none shared";
     EXPECT_EQ(atFlangeHole[0], std::vector<int>(n / 2, 1)) << "one spoke a right flange hole";
     EXPECT_EQ(atFlangeHole[1], std::vector<int>(n / 2, 1)) << "one spoke a left flange hole";
-    // Half of a crossed flange's spokes lead, half trail.
     for (int left = 0; left < 2; ++left) {
-        if ((left ? lacing.crossesLeft : lacing.crossesRight) != 0) {
-            EXPECT_EQ(leaningForward[left], lacing.spokes / 4);
-        }
+        SCOPED_TRACE(left ? "left" : "right");
+        const core::DrawnFlange& flange = left ? drawing->left : drawing->right;
+        const int crosses = left ? lacing.crossesLeft : lacing.crossesRight;
+        EXPECT_EQ(flange.fewestCrossings, crosses);
+        EXPECT_EQ(flange.mostCrossings, crosses);
+        const bool crossed = (left ? lacing.angleLeft : lacing.angleRight) != 0;
+        EXPECT_EQ(flange.leansOneWay, crossed && lacing.oddPerFlange);
+        if (!crossed) continue;
+        // Half of an alternating flange's spokes lead, half trail; one way,
+        // the left's all clockwise, the right's all against them.
+        const int perFlange = lacing.spokes / 2;
+        EXPECT_EQ(leaningForward[left], !lacing.oddPerFlange ? lacing.spokes / 4
+                                        : left               ? perFlange
+                                                             : 0);
     }
 }
 
@@ -187,10 +205,56 @@ const Lacing kLacings[] = {
      0,
      0,
      0},
+    // 15 spokes a flange: 3 * 360 / 15 = 72 deg.
+    {"ThirtyThreeCross", {{Member::SpokeCount, "30"}}, 30, 575, 37, 37, 0, 0, 72, 72, true},
+    // 13 a flange: 2 * 360 / 13 deg.
+    {"TwentySixTwoCross",
+     {{Member::SpokeCount, "26"}, {Member::CrossesLeft, "2"}, {Member::CrossesRight, "2"}},
+     26,
+     575,
+     37,
+     37,
+     0,
+     0,
+     720.0 / 13,
+     720.0 / 13,
+     true},
+    // 17 a flange: 360 / 17 deg on the left, radial on the right.
+    {"ThirtyFourOneCrossAndRadial",
+     {{Member::SpokeCount, "34"}, {Member::CrossesLeft, "1"}, {Member::CrossesRight, "0"}},
+     34,
+     575,
+     37,
+     37,
+     0,
+     0,
+     360.0 / 17,
+     0,
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, LacingLayout, testing::ValuesIn(kLacings),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// An odd spoke count: the flanges' spokes, half of the count cut down, each
+// to a rim hole of its own; one rim hole stays empty.
+TEST(LayOutLacing, LeavesOneRimHoleEmptyForAnOddCount) {
+    for (const char* spokes : {"37", "31", "-33"}) {
+        SCOPED_TRACE(spokes);
+        const std::optional<core::LacingLayout> drawing =
+            core::LayOutLacing(Report({{Member::SpokeCount, spokes}}));
+        ASSERT_TRUE(drawing);
+        const std::size_t n = static_cast<std::size_t>(std::abs(std::stoi(spokes)));
+        ASSERT_EQ(drawing->rimHoles.size(), n);
+        EXPECT_EQ(drawing->spokes.size(), n - 1);
+        std::vector<int> atRimHole(n, 0);
+        for (const core::DrawnSpoke& spoke : drawing->spokes) ++atRimHole[spoke.rimHole];
+        EXPECT_EQ(std::count(atRimHole.begin(), atRimHole.end(), 0), 1) << "one empty";
+        EXPECT_EQ(std::count(atRimHole.begin(), atRimHole.end(), 1),
+                  static_cast<std::ptrdiff_t>(n - 1))
+            << "none shared";
+    }
+}
 
 TEST(LayOutLacing, LaysOutAtMostAThousandSpokes) {
     EXPECT_TRUE(core::LayOutLacing(Report({{Member::SpokeCount, "1000"}})));
