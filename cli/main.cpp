@@ -56,7 +56,9 @@ int RunReport(const cli::CommandLine& commandLine) {
     if (!report) return kFailureStatus;
     // The drawing first: a drawing that fails leaves no result on standard output.
     if (!commandLine.svgFile.empty()) {
-        cli::WriteReplacingFile(commandLine.svgFile, report::LacingSvg(*report, DecimalSeparator));
+        const core::LacingLayout drawing = report::LacingToDraw(*report, DecimalSeparator);
+        cli::WriteReplacingFile(commandLine.svgFile,
+                                report::LacingSvg(*report, drawing, DecimalSeparator));
     }
     cli::WriteAll(stdout, report::WheelOutput(*report, commandLine.output, DecimalSeparator));
     return 0;

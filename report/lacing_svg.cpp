@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "core/lacing_layout.h"
 #include "core/spoke_lengths.h"
 #include "platform/rtl/float_to_str.h"
+#include "report/lacing_words.h"
 #include "report/number_text.h"
 
 namespace report {
@@ -141,15 +143,15 @@ std::string HubView(const core::WheelParameters& w, double wheelScale) {
 
 }  // namespace
 
-std::string LacingSvg(const core::WheelReport& report, char separator) {
-    const core::WheelParameters& w = report.wheel;
-    const std::optional<core::LacingLayout> drawing = core::LayOutLacing(report);
+core::LacingLayout LacingToDraw(const core::WheelReport& report, char separator) {
+    std::optional<core::LacingLayout> drawing = core::LayOutLacing(report);
     if (!drawing) {
         throw DrawingError(
-            "cannot draw " + std::to_string(std::llabs(static_cast<int64_t>(w.SpokeCount))) +
+            "cannot draw " +
+            std::to_string(std::llabs(static_cast<int64_t>(report.wheel.SpokeCount))) +
             " spokes: the drawing shows at most " + std::to_string(core::kMostDrawnSpokes));
     }
-    const double rimRadius = drawing->erd / 2;
+    const core::WheelParameters& w = report.wheel;
     const double across = std::max(
         {std::fabs(drawing->erd), std::fabs(w.HoleCircleLeft), std::fabs(w.HoleCircleRight)});
     if (across != 0 && across < kSmallestDrawn) {
@@ -157,6 +159,13 @@ std::string LacingSvg(const core::WheelReport& report, char separator) {
                            " mm across: the smallest the drawing shows is " +
                            FloatToStr(kSmallestDrawn, separator) + " mm across");
     }
+    return std::move(*drawing);
+}
+
+std::string LacingSvg(const core::WheelReport& report, const core::LacingLayout& drawing,
+                      char separator) {
+    const core::WheelParameters& w = report.wheel;
+    const double rimRadius = drawing.erd / 2;
     const double largest = std::max(
         {std::fabs(rimRadius), std::fabs(w.HoleCircleLeft / 2), std::fabs(w.HoleCircleRight / 2)});
     const double scale = largest > 0 ? kWheelRadius / largest : 1;             // px per mm
@@ -187,13 +196,15 @@ std::string LacingSvg(const core::WheelReport& report, char separator) {
         ShortestNumber(kWheelCentre) + " " + ShortestNumber(kWheelCentre) + ") scale(" +
         ShortestNumber(scale) + ")\">\n";
     out += Circle("rim", {0, 0}, rimRadius);
-    out += Flange(*drawing, core::Side::Left, flangeHoleRadius);
-    out += Flange(*drawing, core::Side::Right, flangeHoleRadius);
-    for (const core::Point& hole : drawing->rimHoles)
-        out += Circle("rim-hole", hole, rimHoleRadius);
-    out += "</g>\n" + Legend(report, separator) + HubView(w, scale) +
-           "<text x=\"20\" y=\"664\">Seen along the axle from the left; rim hole 0 at the "
-           "top.</text>\n</svg>\n";
+    out += Flange(drawing, core::Side::Left, flangeHoleRadius);
+    out += Flange(drawing, core::Side::Right, flangeHoleRadius);
+    for (const core::Point& hole : drawing.rimHoles) out += Circle("rim-hole", hole, rimHoleRadius);
+    out += "</g>\n" + Legend(report, separator) + HubView(w, scale);
+    const std::string oneWay = OneWayWords(drawing);
+    if (!oneWay.empty()) out += "<text x=\"20\" y=\"642\">" + Escaped(oneWay) + "</text>\n";
+    out +=
+        "<text x=\"20\" y=\"664\">Seen along the axle from the left; rim hole 0 at the "
+        "top.</text>\n</svg>\n";
     return out;
 }
 

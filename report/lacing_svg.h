@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/lacing_layout.h"
 #include "core/wheel_report.h"
 
 namespace report {
@@ -17,16 +18,21 @@ class DrawingError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Takes a wheel's report and the decimal separator of its texts; returns its
-// lacing (core::LayOutLacing) drawn as an SVG document: the rim's effective
-// circle with its holes, each flange's hole circle with its holes, and every
-// spoke as a line from its flange hole to its rim hole, left blue and right
-// red (the right flange dashed), beside the two lengths and the inputs, and
-// the hub enlarged. Inside the group with id
-// "wheel" the unit is the millimetre and the hub's centre is at 0 0. Raises
-// DrawingError for more than core::kMostDrawnSpokes spokes, and for a wheel
-// whose largest circle is less than 1E-20 mm across (but not 0), whose
-// numbers a browser could not read.
-std::string LacingSvg(const core::WheelReport& report, char separator);
+// The report's lacing (core::LayOutLacing), to be drawn, and the decimal
+// separator of its texts. Raises DrawingError for more than
+// core::kMostDrawnSpokes spokes, and for a wheel whose largest circle is less
+// than 1E-20 mm across (but not 0), whose numbers a browser could not read.
+core::LacingLayout LacingToDraw(const core::WheelReport& report, char separator);
+
+// Takes a wheel's report, its lacing (LacingToDraw) and the decimal separator
+// of its texts; returns the lacing drawn as an SVG document: the rim's
+// effective circle with its holes, each flange's hole circle with its holes,
+// and every spoke as a line from its flange hole to its rim hole, left blue
+// and right red (the right flange dashed), beside the two lengths and the
+// inputs, and the hub enlarged; below, where the spokes of a flange all lean
+// one way, why (OneWayWords). Inside the group with id "wheel" the unit is
+// the millimetre and the hub's centre is at 0 0.
+std::string LacingSvg(const core::WheelReport& report, const core::LacingLayout& drawing,
+                      char separator);
 
 }  // namespace report

@@ -217,12 +217,7 @@
     svg.setAttribute('role', 'img');
     svg.setAttribute('aria-labelledby', 'drawing-text');
     place.replaceChildren(document.importNode(svg, true));
-    const spokes = Math.abs(wheel.spokes);
-    const crossings = (count) => count + (Math.abs(count) === 1 ? ' other spoke' : ' other spokes');
-    caption.textContent = 'The lacing seen along the axle from the left, rim hole 0 at the top: ' +
-      spokes + ' spokes, ' + Math.floor(spokes / 2) + ' on each flange. Each left spoke (solid line) ' +
-      'crosses ' + crossings(wheel.crossingCounts[0]) + ' of its side, each right spoke (dashed line) ' +
-      crossings(wheel.crossingCounts[1]) + ' of its side.';
+    caption.textContent = wheel.caption;
   }
 
   function announce(results, sentences) {

@@ -9,6 +9,7 @@
 #include "platform/rtl/exceptions.h"
 #include "report/json_writer.h"
 #include "report/lacing_svg.h"
+#include "report/lacing_words.h"
 #include "report/number_text.h"
 #include "report/quantities.h"
 #include "report/report_output.h"
@@ -75,16 +76,13 @@ std::string Wheel(const InputReading& read) {
         .Raw("right", Side(report.right))
         .Raw("warnings", warnings.Close())
         .Bool("tensionGiven", read.options.tension.has_value())
-        .Integer("spokes", report.wheel.SpokeCount)
-        .Raw("crossingCounts", report::JsonArray()
-                                   .Raw(std::to_string(report.wheel.CrossesLeft))
-                                   .Raw(std::to_string(report.wheel.CrossesRight))
-                                   .Close())
         .Raw("json", read.allRead ? report::JsonString(
                                         report::WheelOutput(report, report::Output::Json, kComma))
                                   : "null");
     try {
-        out.String("svg", report::LacingSvg(report, kComma));
+        const core::LacingLayout drawing = report::LacingToDraw(report, kComma);
+        out.String("svg", report::LacingSvg(report, drawing, kComma))
+            .String("caption", report::SheetCaption(drawing));
     } catch (const report::DrawingError& error) {
         out.Raw("svg", "null").String("drawingError", error.what());
     }

@@ -24,10 +24,11 @@ std::string SheetLayout();
 //           {"error": MESSAGE} when the wheel cannot be computed, else
 //           {"left": SIDE, "right": SIDE, "warnings": [{"kind": its key,
 //            "text": the sheet's sentence}, ...],
-//            "tensionGiven": bool, "spokes": n, "crossingCounts": [left, right],
+//            "tensionGiven": bool,
 //            "json": the bytes of tarvelo-calc --json (null while a report
 //                    option does not read),
-//            "svg": those of --svg, or null with "drawingError": MESSAGE}}
+//            "svg": those of --svg, with "caption": its text alternative
+//                   (report::SheetCaption), or null with "drawingError": MESSAGE}}
 // SIDE: {"length": "279,8", and for each row's quantity [its number as the
 // text --json writes, its text as --report writes it], or null where it
 // cannot be given}.

@@ -109,8 +109,8 @@ void ExpectAt(Point drawn, Point expected) {
 // own class, on a wheel whose sides differ.
 TEST_F(LacingSvg, DrawsTheGeometry) {
     const core::WheelReport report = Report(test_support::kAsymmetricWheel);
-    const core::LacingLayout geometry = *core::LayOutLacing(report);
-    const Drawing drawing = Parse(report::LacingSvg(report, ','));
+    const core::LacingLayout geometry = report::LacingToDraw(report, ',');
+    const Drawing drawing = Parse(report::LacingSvg(report, geometry, ','));
     std::vector<const Circle*> rim, rimHoles, flanges[2], flangeHoles[2];
     for (const Circle& c : drawing.circles) {
         if (c.kind == "rim") rim.push_back(&c);
@@ -145,14 +145,18 @@ TEST_F(LacingSvg, DrawsTheGeometry) {
     }
 }
 
+std::string Svg(const core::WheelReport& report) {
+    return report::LacingSvg(report, report::LacingToDraw(report, ','), ',');
+}
+
 // The lengths of the manual's dished rear wheel; the inputs of a wheel whose
 // sides differ in each, so that a pair given the wrong way round shows.
 TEST_F(LacingSvg, NamesTheLengthsAndTheInputs) {
-    const std::string rear = report::LacingSvg(Report(test_support::kDishedRearWheel), ',');
+    const std::string rear = Svg(Report(test_support::kDishedRearWheel));
     for (const char* text : {">left 292,5 mm<", ">right 291,1 mm<"}) {
         EXPECT_NE(rear.find(text), std::string::npos) << text;
     }
-    const std::string svg = report::LacingSvg(Report(test_support::kAsymmetricWheel), ',');
+    const std::string svg = Svg(Report(test_support::kAsymmetricWheel));
     for (const char* text :
          {">ERD 603 mm<", ">32 spokes<", ">left 35 mm, right 20 mm<", ">left 58 mm, right 45 mm<",
           ">spoke hole 2,4 mm<", ">left 3, right 2<", ">left 12 mm, right 14 mm<"}) {
@@ -160,10 +164,22 @@ TEST_F(LacingSvg, NamesTheLengthsAndTheInputs) {
     }
 }
 
+// Under the drawing, why the spokes of a flange lean one way, where they do.
+TEST_F(LacingSvg, SaysWhySpokesLeanOneWay) {
+    const std::string oneWay =
+        "<text x=\"20\" y=\"642\">On each flange all spokes lean one way: 15 a flange cannot "
+        "alternate.</text>\n<text x=\"20\" y=\"664\">Seen along the axle";
+    EXPECT_NE(Svg(Report({{Member::SpokeCount, "30"}})).find(oneWay), std::string::npos);
+    for (const char* spokes : {"36", "32"}) {
+        EXPECT_EQ(Svg(Report({{Member::SpokeCount, spokes}})).find("y=\"642\""), std::string::npos)
+            << spokes;
+    }
+}
+
 TEST_F(LacingSvg, RefusesMoreSpokesThanItCanShow) {
-    EXPECT_NO_THROW(report::LacingSvg(Report({{Member::SpokeCount, "1000"}}), ','));
+    EXPECT_NO_THROW(report::LacingToDraw(Report({{Member::SpokeCount, "1000"}}), ','));
     try {
-        report::LacingSvg(Report({{Member::SpokeCount, "-1002"}}), ',');  // drawn as 1002
+        report::LacingToDraw(Report({{Member::SpokeCount, "-1002"}}), ',');  // drawn as 1002
         ADD_FAILURE() << "drew 1002 spokes";
     } catch (const report::DrawingError& error) {
         EXPECT_STREQ(error.what(), "cannot draw 1002 spokes: the drawing shows at most 1000");
@@ -189,7 +205,7 @@ TEST_P(LacingSvgOfOddSizes, WritesOnlyNumbersAFloatHolds) {
     }
     std::string svg;
     try {
-        svg = report::LacingSvg(wheel, ',');
+        svg = Svg(wheel);
     } catch (const report::DrawingError& error) {
         EXPECT_FALSE(size.drawn) << error.what();
         EXPECT_TRUE(std::string_view(error.what()).starts_with("cannot draw a wheel 9,99"));

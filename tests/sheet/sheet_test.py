@@ -12,6 +12,7 @@ count, the print style and the network switched off are Chromium's alone.
 TARVELO_SHEET_SEED sets the seed of the random wheels (printed)."""
 import base64
 import json
+import math
 import os
 import pathlib
 import random
@@ -75,6 +76,31 @@ def seeded_wheels(count):
             wheel["rim-offset"] = rng.choice(["1,5", "-2.5", "4", "0"])
         wheels.append(wheel)
     return wheels
+
+
+def crossings_drawn(browser):
+    """For each side, how many spokes of its side each drawn spoke crosses
+    (the set of those counts), from the ends of the page's lines alone."""
+    lines = browser.run(
+        "return Array.from(document.querySelectorAll('#drawing svg #wheel line.spoke'))"
+        ".map((l) => [l.classList.contains('left') ? 'left' : 'right']"
+        ".concat(['x1', 'y1', 'x2', 'y2'].map((a) => Number(l.getAttribute(a)))))")
+
+    def side_of(a, b, p):  # 0 on the line, within rounding
+        turn = (b[0] - a[0]) * (p[1] - a[1]) - (b[1] - a[1]) * (p[0] - a[0])
+        if abs(turn) <= 1e-9 * math.dist(a, b) * math.dist(a, p):
+            return 0
+        return 1 if turn > 0 else -1
+
+    def cross(s, t):
+        return (side_of(s[0], s[1], t[0]) * side_of(s[0], s[1], t[1]) < 0 and
+                side_of(t[0], t[1], s[0]) * side_of(t[0], t[1], s[1]) < 0)
+
+    counts = {}
+    for side in ("left", "right"):
+        spokes = [((x1, y1), (x2, y2)) for kind, x1, y1, x2, y2 in lines if kind == side]
+        counts[side] = {sum(cross(s, t) for t in spokes if t is not s) for s in spokes}
+    return counts
 
 
 class SheetTestCase:
@@ -484,6 +510,30 @@ class LayoutTest(SheetTestCase):
             "document.querySelector('#drawing line.spoke.' + side)).strokeDasharray)")
         self.assertEqual(dashes[0], "none")
         self.assertNotEqual(dashes[1], "none")
+
+    def test_drawing_text_gives_the_crossings_drawn(self):
+        # Round a flange of an odd number of spokes they cannot alternate: the
+        # drawing leans them one way, crossing none, and the texts say so.
+        # Each case: the crossings drawn on the left and the right, the words
+        # on the leaning, and how many sides are warned of it.
+        cases = [({"spokes": "32"}, 3, 3, None, 0),
+                 ({"spokes": "30"}, 0, 0,
+                  "On each flange all spokes lean one way: 15 a flange cannot alternate.", 2),
+                 ({"spokes": "34", "crosses-left": "1", "crosses-right": "0"}, 0, 0,
+                  "On the left flange all spokes lean one way: 17 a flange cannot alternate.", 1)]
+        for texts, left, right, one_way, warned in cases:
+            with self.subTest(texts):
+                sheet = self.sheet.fill(texts)
+                self.assertEqual(crossings_drawn(self.browser), {"left": {left}, "right": {right}})
+                for words in ("left spoke (solid line) crosses %d other spoke" % left,
+                              "right spoke (dashed line) %d other spoke" % right):
+                    self.assertIn(words, sheet["drawingText"])
+                if one_way:
+                    self.assertIn(one_way, sheet["drawingText"])
+                else:
+                    self.assertNotIn("cannot alternate", sheet["drawingText"])
+                self.assertEqual(sheet["warningKinds"].count("odd-spokes-per-flange"), warned,
+                                 sheet["warnings"])
 
 
 class PrintTest(SheetTestCase):

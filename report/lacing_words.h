@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
+// The words beside the lacing drawing, for tarvelo-calc's SVG and the build
+// sheet alike: what the drawing shows, as core::LayOutLacing laid it out.
+#pragma once
+
+#include <string>
+
+#include "core/lacing_layout.h"
+
+namespace report {
+
+// Which flanges' spokes all lean one way (core::DrawnFlange::leansOneWay), and
+// why, or "" where none does: "On each flange all spokes lean one way: 15 a
+// flange cannot alternate." Short enough for a line under the drawing.
+std::string OneWayWords(const core::LacingLayout& drawing);
+
+// The build sheet's caption of the drawing, its text alternative: the spoke
+// count, the spokes a flange and how many spokes of its side each left and
+// each right spoke crosses in the drawing, then OneWayWords.
+std::string SheetCaption(const core::LacingLayout& drawing);
+
+}  // namespace report
