@@ -86,10 +86,6 @@ JsonObject& JsonObject::Number(std::string_view key, std::optional<double> value
     return Raw(key, JsonNumber(value));
 }
 
-JsonObject& JsonObject::Integer(std::string_view key, long long value) {
-    return Raw(key, std::to_string(value));
-}
-
 JsonObject& JsonObject::Bool(std::string_view key, bool value) {
     return Raw(key, value ? "true" : "false");
 }

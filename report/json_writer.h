@@ -25,7 +25,6 @@ class JsonObject {
     JsonObject& Raw(std::string_view key, std::string_view json);
     JsonObject& String(std::string_view key, std::string_view text);
     JsonObject& Number(std::string_view key, std::optional<double> value);
-    JsonObject& Integer(std::string_view key, long long value);
     JsonObject& Bool(std::string_view key, bool value);
     // The object, closed. The builder is spent.
     std::string Close();

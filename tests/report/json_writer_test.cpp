@@ -34,12 +34,11 @@ TEST(JsonObject, LaysOutItsItemsOnOneLine) {
                   .Number("number", -100)
                   .Number("none", std::nullopt)
                   .Number("infinite", std::numeric_limits<double>::infinity())
-                  .Integer("count", -36)
                   .Bool("given", false)
                   .Raw("list", array)
                   .Close(),
               "{\"text\": \"x\\\"\", \"number\": -100, \"none\": null, \"infinite\": null, "
-              "\"count\": -36, \"given\": false, \"list\": [\"a\", 1]}");
+              "\"given\": false, \"list\": [\"a\", 1]}");
 }
 
 }  // namespace
