@@ -69,6 +69,7 @@ import json
 import os
 import queue
 import subprocess
+import sys
 import threading
 import time
 import unittest
@@ -79,6 +80,9 @@ from selenium.webdriver.chrome.service import Service as ChromeService
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from virtual_display import start_xvfb  # noqa: E402
 
 ENGINES = ("chromium", "webkit", "firefox")
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -322,18 +326,8 @@ _display = {}
 def x_display():
     """An Xvfb display of this process's, started once and ended at exit."""
     if "name" not in _display:
-        read, write = os.pipe()
-        server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0",
-                                   "1280x1024x24", "-nolisten", "tcp"],
-                                  pass_fds=[write], stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as answer:
-            number = answer.readline().strip()
-        if not number:
-            raise RuntimeError("Xvfb gave no display")
+        server, _display["name"] = start_xvfb()
         atexit.register(lambda: (server.terminate(), server.wait(timeout=30)))
-        _display["name"] = ":" + number
     return _display["name"]
 
 
