@@ -60,9 +60,6 @@ English number formats ("1.5"):
 test_classes(Mixin, namespace) puts a unittest class for each chosen engine
 into namespace (Mixin_chromium, ...), each with `engine` set to its name,
 for the mixin to start its browser with start(self.engine).
-wait_for(condition, what, deadline=20) returns condition()'s first true value
-within the deadline in seconds, or fails saying what it waited for and what
-it saw last.
 """
 import atexit
 import json
@@ -71,7 +68,6 @@ import queue
 import subprocess
 import sys
 import threading
-import time
 import unittest
 import warnings
 
@@ -396,16 +392,3 @@ class Firefox(Browser):
             self.bridge.stdin.close()
             self.bridge.wait(timeout=ANSWER_DEADLINE)
             self.bridge.stdout.close()
-
-
-def wait_for(condition, what, deadline=20):
-    """The first true value of condition() within the deadline (seconds); else
-    fails, saying what it waited for and what it saw last."""
-    end = time.monotonic() + deadline
-    while True:
-        seen = condition()
-        if seen:
-            return seen
-        if time.monotonic() > end:
-            raise AssertionError("waited %d s for %s; last saw %r" % (deadline, what, seen))
-        time.sleep(0.02)
