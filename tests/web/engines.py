@@ -59,7 +59,9 @@ English number formats ("1.5"):
 
 test_classes(Mixin, namespace) puts a unittest class for each chosen engine
 into namespace (Mixin_chromium, ...), each with `engine` set to its name,
-for the mixin to start its browser with start(self.engine).
+for the mixin to start its browser with start(self.engine); a mixin whose
+tests share one browser derives from BrowserPerClass, which starts it as
+cls.browser before the class's first test and ends it after the last.
 """
 import atexit
 import json
@@ -109,6 +111,18 @@ def test_classes(mixin, namespace):
     for name in chosen():
         title = "%s_%s" % (mixin.__name__, name)
         namespace[title] = type(title, (mixin, unittest.TestCase), {"engine": name})
+
+
+class BrowserPerClass:
+    engine = ""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = start(cls.engine)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
 
 
 MODIFIERS = {"Shift": Keys.SHIFT, "Control": Keys.CONTROL, "Alt": Keys.ALT}
