@@ -18,8 +18,7 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 import engines  # noqa: E402
-from browser import file_url  # noqa: E402
-from engines import wait_for  # noqa: E402
+from browser import file_url, wait_for  # noqa: E402
 from web_benchmark import summary  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")

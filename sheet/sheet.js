@@ -295,12 +295,4 @@
   }
 
   Module['onRuntimeInitialized'] = start;
-  // The WebAssembly is inside the script: compiled from there, without the
-  // fetch of a data: address that the page's policy forbids.
-  Module['instantiateWasm'] = function (imports, receiveInstance) {
-    WebAssembly.instantiate(tryParseAsDataURI(wasmBinaryFile), imports).then(
-      (output) => receiveInstance(output.instance),
-      (error) => console.error('The build sheet could not start: ' + error));
-    return {};
-  };
 })();

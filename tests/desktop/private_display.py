@@ -4,50 +4,26 @@
 stop it: Xvfb on a free display, optionally with Openbox. While it is entered
 as a context, DISPLAY names it, so Program and xdotool work on it."""
 import os
-import select
 import subprocess
+import sys
 import tempfile
-import time
 
 from desktop_session import WINDOW_MANAGER, wait_for, window_manager_ready
 
-WIDTH, HEIGHT = 1280, 1024
-
-
-def _read_display_number(fd, timeout=20.0):
-    """Xvfb writes its display number to -displayfd once it accepts clients."""
-    deadline = time.monotonic() + timeout
-    data = b""
-    while not data.endswith(b"\n"):
-        left = deadline - time.monotonic()
-        if left <= 0 or not select.select([fd], [], [], left)[0]:
-            raise AssertionError("timed out waiting for Xvfb to name its display")
-        chunk = os.read(fd, 16)
-        if not chunk:
-            raise AssertionError("Xvfb ended before it named its display")
-        data += chunk
-    return int(data)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from virtual_display import start_xvfb  # noqa: E402
 
 
 class PrivateDisplay:
     def __init__(self, dpi=96, window_manager=True):
-        read_end, write_end = os.pipe()
-        # -noreset: the server keeps its resources when the last client goes.
-        self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (WIDTH, HEIGHT),
-             "-dpi", str(dpi), "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
+        self.server, self.name = start_xvfb(dpi)
         self.window_manager = None
+        self.env = dict(os.environ, DISPLAY=self.name)
         try:
-            self.name = ":%d" % _read_display_number(read_end)
-            self.env = dict(os.environ, DISPLAY=self.name)
             self._set_up(dpi, window_manager)
         except BaseException:
             self.close()
             raise
-        finally:
-            os.close(read_end)
 
     def _set_up(self, dpi, window_manager):
         # Qt takes its scale from the Xft.dpi resource, as desktops set it.

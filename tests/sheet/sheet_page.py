@@ -8,9 +8,9 @@ import re
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web"))
-from browser import DEADLINE  # noqa: E402
-from engines import wait_for  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from page_object import PageObject  # noqa: E402
+from waiting import DEADLINE, wait_for  # noqa: E402
 
 # The fields in the page's order: key (tarvelo-calc's option without its
 # dashes), starting text, the left partner of a right-side field.
@@ -72,11 +72,9 @@ HTMLAnchorElement.prototype.click = function () {
 """
 
 
-class Sheet:
+class Sheet(PageObject):
     """One build sheet in a browser (an engines.Browser)."""
-
-    def __init__(self, browser):
-        self.browser = browser
+    READ, NAME, NOT_READY = READ_SHEET, "the sheet", "not ready"
 
     def open(self, url):
         # A new document even when only the fragment differs.
@@ -86,22 +84,7 @@ class Sheet:
         self.browser.run(KEEP_DOWNLOADS)
         return sheet
 
-    def read(self):
-        return self.browser.run(READ_SHEET)
-
-    def wait(self, condition, what, deadline=DEADLINE):
-        def holds():
-            sheet = self.read()
-            return sheet if sheet and condition(sheet) else None
-        try:
-            return wait_for(holds, what, deadline)
-        except AssertionError as failure:
-            raise AssertionError("%s; the sheet: %s" % (failure, self.describe())) from None
-
-    def describe(self):
-        sheet = self.read()
-        if not sheet:
-            return "not ready"
+    def summary(self, sheet):
         return "fields %s, cells %s, warnings %s, error %s" % (
             {f["key"]: (f["value"], f["error"]) for f in sheet["fields"]},
             [[c["text"] for c in row] for row in sheet["cells"]], sheet["warnings"],

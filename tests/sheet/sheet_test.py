@@ -103,20 +103,10 @@ def crossings_drawn(browser):
     return counts
 
 
-class SheetTestCase:
-    engine = ""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = engines.start(cls.engine)
-        cls.sheet = Sheet(cls.browser)
-        cls.url = pathlib.Path(SHEET).as_uri()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-
+class SheetTestCase(engines.BrowserPerClass):
     def setUp(self):
+        self.sheet = Sheet(self.browser)
+        self.url = pathlib.Path(SHEET).as_uri()
         self.sheet.open(self.url)
 
     def tearDown(self):
@@ -596,6 +586,7 @@ class OfflineTest(SheetTestCase):
 
 class SiteTest(SheetTestCase):
     def setUp(self):
+        self.sheet = Sheet(self.browser)
         self.port = free_port()
         self.server = serve(SITE, self.port)
         self.base = "http://127.0.0.1:%d/" % self.port

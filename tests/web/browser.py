@@ -8,13 +8,12 @@ import subprocess
 import sys
 import urllib.parse
 
-from engines import wait_for
-
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from page_object import PageObject  # noqa: E402
+from waiting import wait_for  # noqa: E402
 from window_layout import INDEX, with_classes  # noqa: E402
 
 TITLE = "Tarvelo       ver. 0.1c"
-DEADLINE = 20  # seconds; a busy machine starts Chromium in a few
 
 # The controls as the page's elements: the tag of each kind.
 LAYOUT = with_classes({"panel": "DIV", "edit": "INPUT", "check": "LABEL"})
@@ -89,33 +88,16 @@ def file_url(path):
     return "file://" + urllib.parse.quote(os.path.abspath(path))
 
 
-class Page:
+class Page(PageObject):
     """One page of Tarvelo in a browser, read and typed into as a user would."""
-
-    def __init__(self, browser):
-        self.browser = browser
+    READ, NAME, NOT_READY = READ_FORM, "the form", "no form"
 
     def open(self, url):
         self.browser.open(url)
         return self.wait(lambda f: f["controls"][INDEX["Panel19"]]["text"] != "0",
                          "the form with its results")
 
-    def read(self):
-        return self.browser.run(READ_FORM)
-
-    def wait(self, condition, what, deadline=DEADLINE):
-        def holds():
-            form = self.read()
-            return form if form and condition(form) else None
-        try:
-            return wait_for(holds, what, deadline)
-        except AssertionError as failure:
-            raise AssertionError("%s; the form: %s" % (failure, self.describe())) from None
-
-    def describe(self):
-        form = self.read()
-        if not form:
-            return "no form"
+    def summary(self, form):
         texts = {LAYOUT[i][0]: c["text"] for i, c in enumerate(form["controls"])
                  if LAYOUT[i][0].startswith("Edit") or LAYOUT[i][0] in ("Panel19", "Panel20")}
         return "texts %s, focus %s, selection %s, box %s" % (

@@ -59,18 +59,17 @@ English number formats ("1.5"):
 
 test_classes(Mixin, namespace) puts a unittest class for each chosen engine
 into namespace (Mixin_chromium, ...), each with `engine` set to its name,
-for the mixin to start its browser with start(self.engine).
-wait_for(condition, what, deadline=20) returns condition()'s first true value
-within the deadline in seconds, or fails saying what it waited for and what
-it saw last.
+for the mixin to start its browser with start(self.engine); a mixin whose
+tests share one browser derives from BrowserPerClass, which starts it as
+cls.browser before the class's first test and ends it after the last.
 """
 import atexit
 import json
 import os
 import queue
 import subprocess
+import sys
 import threading
-import time
 import unittest
 import warnings
 
@@ -79,6 +78,9 @@ from selenium.webdriver.chrome.service import Service as ChromeService
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from virtual_display import start_xvfb  # noqa: E402
 
 ENGINES = ("chromium", "webkit", "firefox")
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -109,6 +111,18 @@ def test_classes(mixin, namespace):
     for name in chosen():
         title = "%s_%s" % (mixin.__name__, name)
         namespace[title] = type(title, (mixin, unittest.TestCase), {"engine": name})
+
+
+class BrowserPerClass:
+    engine = ""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = start(cls.engine)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
 
 
 MODIFIERS = {"Shift": Keys.SHIFT, "Control": Keys.CONTROL, "Alt": Keys.ALT}
@@ -322,18 +336,8 @@ _display = {}
 def x_display():
     """An Xvfb display of this process's, started once and ended at exit."""
     if "name" not in _display:
-        read, write = os.pipe()
-        server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0",
-                                   "1280x1024x24", "-nolisten", "tcp"],
-                                  pass_fds=[write], stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as answer:
-            number = answer.readline().strip()
-        if not number:
-            raise RuntimeError("Xvfb gave no display")
+        server, _display["name"] = start_xvfb()
         atexit.register(lambda: (server.terminate(), server.wait(timeout=30)))
-        _display["name"] = ":" + number
     return _display["name"]
 
 
@@ -402,16 +406,3 @@ class Firefox(Browser):
             self.bridge.stdin.close()
             self.bridge.wait(timeout=ANSWER_DEADLINE)
             self.bridge.stdout.close()
-
-
-def wait_for(condition, what, deadline=20):
-    """The first true value of condition() within the deadline (seconds); else
-    fails, saying what it waited for and what it saw last."""
-    end = time.monotonic() + deadline
-    while True:
-        seen = condition()
-        if seen:
-            return seen
-        if time.monotonic() > end:
-            raise AssertionError("waited %d s for %s; last saw %r" % (deadline, what, seen))
-        time.sleep(0.02)

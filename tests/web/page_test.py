@@ -16,19 +16,9 @@ from browser import INDEX, LAYOUT, LOAD_ICON, MEMBER_EDITS, TITLE, Page, file_ur
 PAGE = ""
 
 
-class PageTest:
-    engine = ""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = engines.start(cls.engine)
-        cls.page = Page(cls.browser)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-
+class PageTest(engines.BrowserPerClass):
     def setUp(self):
+        self.page = Page(self.browser)
         self.form = self.page.open(file_url(PAGE))
 
     def tearDown(self):

@@ -18,7 +18,10 @@ import unittest
 import urllib.request
 
 import engines
-from browser import DEADLINE, LOAD_ICON, Page, free_port, serve, wait_for
+from browser import LOAD_ICON, Page, free_port, serve, wait_for
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from waiting import DEADLINE  # noqa: E402
 
 SITE = ""
 PACKAGING = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging",

@@ -49,17 +49,11 @@ return {idle: idle, texts: arguments[0].map(i => c[i].value),
 """
 
 
-class StormTest:
-    engine = ""
-
+class StormTest(engines.BrowserPerClass):
     def setUp(self):
-        self.browser = engines.start(self.engine)
         self.page = Page(self.browser)
         self.page.open(file_url(PAGE))
         self.edit_indices = [INDEX[name] for name in MEMBER_EDITS]
-
-    def tearDown(self):
-        self.browser.quit()
 
     def state(self):
         return wait_for(lambda: (lambda s: s if s["idle"] else None)(self.browser.run(

@@ -8,8 +8,12 @@ import os
 import select
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from virtual_display import start_xvfb  # noqa: E402
 
 # Deadlines, not delays: a condition that holds ends the wait at once.
 TIMEOUT = 60.0
@@ -37,7 +41,7 @@ class WineSession:
                         WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
         self.env.pop("WAYLAND_DISPLAY", None)
         self.server = self.openbox = None
-        self._start_display()
+        self.xvfb, self.env["DISPLAY"] = start_xvfb()
         try:
             self.openbox = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
@@ -53,22 +57,6 @@ class WineSession:
             raise AssertionError("Openbox ended with status %d: %s" % (
                 self.openbox.returncode, self.openbox.stderr.read().decode()))
         return "window id" in self._run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"])
-
-    def _start_display(self):
-        read, write = os.pipe()
-        # -noreset: without it the server resets when its last client goes, and
-        # the readiness check's xprop leaving just as Openbox connects took
-        # Openbox's connection with it, which ended Openbox without a word.
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten",
-             "tcp", "-noreset"], pass_fds=[write], stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as display:
-            number = display.readline().strip()
-        if not number:
-            raise AssertionError("Xvfb gave no display number")
-        self.env["DISPLAY"] = ":" + number
 
     def _run(self, command, timeout=TIMEOUT):
         return subprocess.run(command, env=self.env, capture_output=True, text=True,

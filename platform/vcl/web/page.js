@@ -156,14 +156,3 @@ var TarveloPage = {
     TarveloPage.announced = text;
   },
 };
-
-// The WebAssembly is inside the script: it is compiled from there, without the
-// fetch of a data: address that the page's policy forbids.
-Module['instantiateWasm'] = function (imports, receiveInstance) {
-  WebAssembly.instantiate(tryParseAsDataURI(wasmBinaryFile), imports).then(function (output) {
-    receiveInstance(output.instance);
-  }, function (error) {
-    console.error('Tarvelo could not start: ' + error);
-  });
-  return {};
-};
