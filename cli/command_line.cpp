@@ -47,7 +47,7 @@ std::optional<UsageError> StoreReportValue(std::string_view name, std::string_vi
     }
     if (!option->store(text, kComma, result.options)) {
         return UsageError{"option '" + std::string(name) + "' needs " + std::string(option->needs) +
-                          ", not '" + std::string(text) + "'"};
+                          report::ChoiceList(*option) + ", not '" + std::string(text) + "'"};
     }
     return std::nullopt;
 }
@@ -85,8 +85,10 @@ std::string UsageText() {
         "                    [--nipple-left T] [--nipple-right T]\n"
         "                    [--report | --json] [--svg FILE] [--tension N]\n"
         "                    [--gauge MM] [--modulus GPA] [--rim-offset MM]\n"
+        "                    [--stock-step MM] [--round HOW]\n"
         "       tarvelo-calc --batch [--report | --json] [--tension N] [--gauge MM]\n"
         "                    [--modulus GPA] [--rim-offset MM]\n"
+        "                    [--stock-step MM] [--round HOW]\n"
         "       tarvelo-calc --help\n"
         "       tarvelo-calc --version\n"
         "\n"
@@ -106,7 +108,8 @@ std::string UsageText() {
         "  --svg FILE         draw the lacing, seen along the axle, into FILE\n";
     for (const report::ValueOption& option : report::kValueOptions) {
         usage += HelpLine(std::string(option.name) + ' ' + std::string(option.valueName),
-                          option.help, report::DefaultText(option, kComma));
+                          std::string(option.help) + report::ChoiceList(option),
+                          report::DefaultText(option, kComma));
     }
     usage +=
         "  --batch            read many wheels from standard input, see below\n"

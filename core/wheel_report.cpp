@@ -13,6 +13,8 @@ SideReport SideOf(int32_t tenths, const SideGeometry& geometry, const ReportOpti
     SideReport side{};
     side.lengthTenths = tenths;
     side.geometry = geometry;
+    side.orderTenths = OrderTenths(tenths, options.stock);
+    side.orderDifferenceTenths = side.orderTenths - tenths;
     if (!geometry.tensionRatio) return side;
     side.tensionPercent = *geometry.tensionRatio * 100;
     if (options.tension) {
@@ -28,8 +30,9 @@ SideReport SideOf(int32_t tenths, const SideGeometry& geometry, const ReportOpti
     return side;
 }
 
-void AddSideWarnings(Side side, int32_t crosses, int32_t flangeSpokes, const SideGeometry& geometry,
+void AddSideWarnings(Side side, int32_t crosses, int32_t flangeSpokes, const SideReport& report,
                      std::vector<Warning>& warnings) {
+    const SideGeometry& geometry = report.geometry;
     if (crosses < 0) warnings.push_back({WarningKind::NegativeCrossings, side, crosses});
     if (!geometry.crossingsFit) warnings.push_back({WarningKind::CrossingsDoNotFit, side, crosses});
     if (crosses != 0 && flangeSpokes % 2 != 0) {
@@ -38,10 +41,15 @@ void AddSideWarnings(Side side, int32_t crosses, int32_t flangeSpokes, const Sid
     if (!(geometry.flangeDistance > 0)) {
         warnings.push_back({WarningKind::FlangeOnCentrePlane, side, 0, geometry.flangeDistance});
     }
+    if (MissesTakeUp(report.orderDifferenceTenths)) {
+        warnings.push_back({WarningKind::OrderMissesLength, side, 0, 0, 0, report.orderTenths,
+                            report.orderDifferenceTenths});
+    }
 }
 
-// The wheel is the one the geometry was computed for, rim offset included.
-std::vector<Warning> WheelWarnings(const WheelParameters& wheel, const WheelGeometry& geometry) {
+// The wheel is the one the sides were computed for, rim offset included.
+std::vector<Warning> WheelWarnings(const WheelParameters& wheel, const SideReport& left,
+                                   const SideReport& right) {
     std::vector<Warning> warnings;
     if (wheel.SpokeCount % 2 != 0) {
         warnings.push_back({WarningKind::OddSpokes, std::nullopt, wheel.SpokeCount});
@@ -50,8 +58,8 @@ std::vector<Warning> WheelWarnings(const WheelParameters& wheel, const WheelGeom
         warnings.push_back({WarningKind::FewSpokes, std::nullopt, wheel.SpokeCount});
     }
     const int32_t flangeSpokes = SpokesPerFlange(wheel.SpokeCount);
-    AddSideWarnings(Side::Left, wheel.CrossesLeft, flangeSpokes, geometry.left, warnings);
-    AddSideWarnings(Side::Right, wheel.CrossesRight, flangeSpokes, geometry.right, warnings);
+    AddSideWarnings(Side::Left, wheel.CrossesLeft, flangeSpokes, left, warnings);
+    AddSideWarnings(Side::Right, wheel.CrossesRight, flangeSpokes, right, warnings);
     return warnings;
 }
 
@@ -67,7 +75,7 @@ WheelReport ReportWheel(const WheelTexts& texts, const ReportOptions& options) {
     const WheelGeometry geometry = CalculateGeometry(wheel);
     report.left = SideOf(tenths.left, geometry.left, options);
     report.right = SideOf(tenths.right, geometry.right, options);
-    report.warnings = WheelWarnings(wheel, geometry);
+    report.warnings = WheelWarnings(wheel, report.left, report.right);
     return report;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/spoke_stretch.h"
+#include "core/stock_length.h"
 #include "core/wheel_geometry.h"
 #include "core/wheel_parameters.h"
 
@@ -31,6 +32,10 @@ struct ReportOptions {
     double gauge = kPlainSpokeGauge;      // mm
     double modulus = kSpokeSteelModulus;  // GPa
     double rimOffset = 0;                 // mm toward the left flange
+    StockOrder stock{};
+    // Whether the stock step or the rounding was given: the person's report
+    // and JSON give the length to order only then.
+    bool stockGiven = false;
 };
 
 struct SideReport {
@@ -44,6 +49,10 @@ struct SideReport {
     std::optional<double> tensionN;
     std::optional<double> tensionKgf;
     std::optional<double> stretchMm;
+    // The stock length to order (OrderTenths), and how far it lies beyond
+    // the length: negative for a shorter stock.
+    int64_t orderTenths = 0;
+    int64_t orderDifferenceTenths = 0;
 };
 
 enum class Side { Left, Right };
@@ -68,6 +77,9 @@ enum class WarningKind {
     // side, flangeDistance: a flange on or beyond the rim's centre plane, so
     // no bracing, no lateral stiffness and no tension balance.
     FlangeOnCentrePlane,
+    // side, orderTenths, orderDifferenceTenths: the stock length misses the
+    // length by more than kNippleTakeUpTenths.
+    OrderMissesLength,
 };
 
 // Something about the wheel that a builder should know although its numbers
@@ -78,6 +90,8 @@ struct Warning {
     int32_t count = 0;          // the spoke count or the side's crossing count
     double flangeDistance = 0;  // mm, the side's W after the rim offset
     int32_t flangeSpokes = 0;   // SpokesPerFlange
+    int64_t orderTenths = 0;    // the side's, as SideReport has them
+    int64_t orderDifferenceTenths = 0;
     bool operator==(const Warning&) const = default;
 };
 

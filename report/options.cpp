@@ -54,6 +54,39 @@ bool Store(std::string_view text, char separator, core::ReportOptions& options) 
     return value.has_value();
 }
 
+// The stock step, whole mm: 1 or 2.
+bool StoreStockStep(std::string_view text, char separator, core::ReportOptions& options) {
+    const auto value = ReadNumber(text, separator);
+    if (!value || (*value != 1 && *value != 2)) return false;
+    options.stock.stepMm = static_cast<int32_t>(*value);
+    options.stockGiven = true;
+    return true;
+}
+
+// In the order of core::StockRounding.
+constexpr std::array<std::string_view, 3> kRoundingWords = {"down", "nearest", "up"};
+
+bool StoreRounding(std::string_view text, char, core::ReportOptions& options) {
+    for (std::size_t i = 0; i < kRoundingWords.size(); ++i) {
+        if (kRoundingWords[i] != text) continue;
+        options.stock.rounding = static_cast<core::StockRounding>(i);
+        options.stockGiven = true;
+        return true;
+    }
+    return false;
+}
+
+template <double core::ReportOptions::*Member>
+std::string MemberDefault(char separator) {
+    return FloatToStr(core::ReportOptions{}.*Member, separator);
+}
+
+std::string StockStepDefault(char) { return std::to_string(core::StockOrder{}.stepMm); }
+
+std::string RoundingDefault(char) {
+    return std::string(kRoundingWords[static_cast<std::size_t>(core::StockOrder{}.rounding)]);
+}
+
 template <class Row, std::size_t N>
 const Row* FindNamed(const std::array<Row, N>& table, std::string_view name) {
     for (const Row& row : table) {
@@ -89,7 +122,7 @@ const std::array<WheelOption, core::kMemberCount> kWheelOptions = {{
      "Nipple length of the right side", "whole mm"},
 }};
 
-const std::array<ValueOption, 4> kValueOptions = {{
+const std::array<ValueOption, 6> kValueOptions = {{
     {Id::Tension, "--tension", "N",
      "tension of the tighter side, N, or kgf with the suffix\n"
      "kgf (120kgf): gives both tensions and the stretch",
@@ -100,16 +133,25 @@ const std::array<ValueOption, 4> kValueOptions = {{
      nullptr, StoreTension},
     {Id::Gauge, "--gauge", "MM", "spoke diameter for the stretch, mm",
      "a diameter greater than 0 in mm", "Spoke diameter for the stretch", "mm",
-     "The spoke diameter must be a number greater than 0, in mm.", &core::ReportOptions::gauge,
-     Store<Positive, &core::ReportOptions::gauge>},
+     "The spoke diameter must be a number greater than 0, in mm.",
+     MemberDefault<&core::ReportOptions::gauge>, Store<Positive, &core::ReportOptions::gauge>},
     {Id::Modulus, "--modulus", "GPA", "Young's modulus of the spoke steel, GPa",
      "a modulus greater than 0 in GPa", "Young's modulus of the spoke steel", "GPa",
-     "The modulus must be a number greater than 0, in GPa.", &core::ReportOptions::modulus,
-     Store<Positive, &core::ReportOptions::modulus>},
+     "The modulus must be a number greater than 0, in GPa.",
+     MemberDefault<&core::ReportOptions::modulus>, Store<Positive, &core::ReportOptions::modulus>},
     {Id::RimOffset, "--rim-offset", "MM", "the rim's spoke holes lie MM toward the left flange",
      "a distance in mm", "The rim's spoke holes lie toward the left flange by", "mm",
      "The rim offset must be a number of mm (negative toward the right).",
-     &core::ReportOptions::rimOffset, Store<ReadNumber, &core::ReportOptions::rimOffset>},
+     MemberDefault<&core::ReportOptions::rimOffset>,
+     Store<ReadNumber, &core::ReportOptions::rimOffset>},
+    {Id::StockStep, "--stock-step", "MM",
+     "spokes to order come in steps of MM: 1 or 2; gives\n"
+     "the stock length to order beside each length",
+     "a step of 1 or 2 mm", "Spokes to order come in steps of", "mm",
+     "The stock step must be 1 or 2 mm.", StockStepDefault, StoreStockStep},
+    {Id::Rounding, "--round", "HOW", "how the length to order goes to a whole step:\n", "",
+     "Round the length to order", "", "The rounding must be ", RoundingDefault, StoreRounding,
+     kRoundingWords},
 }};
 
 const WheelOption* FindWheelOption(std::string_view name) { return FindNamed(kWheelOptions, name); }
@@ -119,9 +161,16 @@ const ValueOption* FindValueOption(std::string_view name) { return FindNamed(kVa
 std::string_view LinkKey(std::string_view name) { return name.substr(name.find_first_not_of('-')); }
 
 std::string DefaultText(const ValueOption& option, char separator) {
-    if (option.member == nullptr) return "";
-    const core::ReportOptions defaults;
-    return FloatToStr(defaults.*option.member, separator);
+    return option.defaultText == nullptr ? "" : option.defaultText(separator);
+}
+
+std::string ChoiceList(const ValueOption& option) {
+    std::string list;
+    for (std::size_t i = 0; i < option.choices.size(); ++i) {
+        if (i > 0) list += i + 1 == option.choices.size() ? " or " : ", ";
+        list += option.choices[i];
+    }
+    return list;
 }
 
 }  // namespace report

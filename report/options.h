@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvelo developers
 // SPDX-License-Identifier: MIT
 // The report's inputs as options, one row each: the wheel's eleven texts and
-// the report's four values. tarvelo-calc's command line and --help, and the
+// the report's six values. tarvelo-calc's command line and --help, and the
 // build sheet's fields and address, all read these rows; a new option is
 // one row here and its member in core::ReportOptions.
 #pragma once
@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,7 @@ struct WheelOption {
 // In the window's order of the members.
 extern const std::array<WheelOption, core::kMemberCount> kWheelOptions;
 
-enum class ValueOptionId : uint8_t { Tension, Gauge, Modulus, RimOffset };
+enum class ValueOptionId : uint8_t { Tension, Gauge, Modulus, RimOffset, StockStep, Rounding };
 
 // Some of the report's values: what a quantity depends on.
 class OptionSet {
@@ -59,16 +60,21 @@ struct ValueOption {
     std::string_view unit;   // the build sheet's
     // The build sheet's sentence for a text it does not take.
     std::string_view sheetNeeds;
-    // The member that holds it, for its default; none for the tension,
+    // Its default as text, with the separator given; none for the tension,
     // which has no default.
-    double core::ReportOptions::*member;
+    std::string (*defaultText)(char separator);
     // Stores the text's value, numbers read with the separator given;
     // returns false, storing nothing, for a text it does not take.
     bool (*store)(std::string_view text, char separator, core::ReportOptions& options);
+    // The words it takes, for an option of a fixed set: --help, the usage
+    // error and the sheet's sentence name them (ChoiceList, after help,
+    // needs and sheetNeeds, the sentence then closed with a full stop), and
+    // the sheet offers them to choose from; empty for a number.
+    std::span<const std::string_view> choices{};
 };
 
 // In the build sheet's order, after the wheel's texts.
-extern const std::array<ValueOption, 4> kValueOptions;
+extern const std::array<ValueOption, 6> kValueOptions;
 
 // The row of the option of that name, or nullptr.
 const WheelOption* FindWheelOption(std::string_view name);
@@ -80,5 +86,9 @@ std::string_view LinkKey(std::string_view name);
 // The option's default as --help and the build sheet's field give it, with
 // the separator given; empty for the tension.
 std::string DefaultText(const ValueOption& option, char separator);
+
+// The option's choices for a person: "down, nearest or up"; empty for a
+// number.
+std::string ChoiceList(const ValueOption& option);
 
 }  // namespace report

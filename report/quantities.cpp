@@ -10,6 +10,10 @@ namespace {
 
 using Id = ValueOptionId;
 
+std::optional<double> Order(const core::SideReport& s) { return s.orderTenths / 10.0; }
+std::optional<double> OrderDifference(const core::SideReport& s) {
+    return s.orderDifferenceTenths / 10.0;
+}
 std::optional<double> Distance(const core::SideReport& s) { return s.geometry.distance; }
 std::optional<double> BracingAngle(const core::SideReport& s) { return s.geometry.bracingAngle; }
 std::optional<double> Balance(const core::SideReport& s) { return s.tensionPercent; }
@@ -26,7 +30,18 @@ std::optional<double> Quantity::Given(const core::SideReport& side) const {
     return std::nullopt;
 }
 
-const std::array<Quantity, 7> kQuantities = {{
+const std::array<Quantity, 9> kQuantities = {{
+    // Beside the length, which the builder cuts or orders by.
+    {{"order_length_mm", "stock to order", "Stock length to order", "mm"},
+     0,
+     {Id::StockStep, Id::Rounding},
+     {},
+     Order},
+    {{"order_difference_mm", "stock - length", "Stock length minus spoke length", "mm"},
+     1,
+     {Id::StockStep, Id::Rounding},
+     {},
+     OrderDifference},
     {{"distance_mm", "distance", "Distance, flange hole to rim", "mm"}, 2, {}, {}, Distance},
     {{"bracing_angle_deg", "bracing angle", "Bracing angle", "\u00b0"}, 2, {}, {}, BracingAngle},
     {{"tension_percent", "tension balance", "Tension balance", "%"},

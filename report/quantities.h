@@ -30,7 +30,9 @@ struct Quantity {
     QuantityName name;
     int decimals;  // the places of the report and the sheet
     // The report options beyond the wheel that it depends on: with a
-    // tension among them it is given only with a tension.
+    // tension among them it is given only with a tension, with the stock
+    // step or the rounding only where one of them is given (the build sheet
+    // gives it always).
     OptionSet needs;
     // Said in the person's report in its place when a side has no value;
     // empty: the row is left out.
@@ -46,11 +48,14 @@ struct Quantity {
 
     // Whether the report gives it with these options.
     bool GivenWith(const core::ReportOptions& options) const {
-        return !needs.Has(ValueOptionId::Tension) || options.tension.has_value();
+        const bool ofStock =
+            needs.Has(ValueOptionId::StockStep) || needs.Has(ValueOptionId::Rounding);
+        return (!needs.Has(ValueOptionId::Tension) || options.tension.has_value()) &&
+               (!ofStock || options.stockGiven);
     }
 };
 
 // In the person's report's order; JSON writes those without a tension first.
-extern const std::array<Quantity, 7> kQuantities;
+extern const std::array<Quantity, 9> kQuantities;
 
 }  // namespace report

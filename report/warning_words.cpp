@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "report/warning_words.h"
 
+#include "core/stock_length.h"
 #include "platform/rtl/float_to_str.h"
 
 namespace report {
@@ -57,6 +58,25 @@ WarningWords WordWarning(const core::Warning& warning, char separator) {
                     "The " + side + " flange lies " + distance +
                         " mm from the rim\u2019s centre plane (rim offset included): its spokes do "
                         "not brace the rim sideways, and no tension balance can be given."};
+        }
+        case core::WarningKind::OrderMissesLength: {
+            const auto mm = [separator](int64_t tenths) {
+                return FloatToStr(static_cast<double>(tenths) / 10, separator) + " mm";
+            };
+            const std::string order = mm(warning.orderTenths);
+            const std::string miss =
+                mm(warning.orderDifferenceTenths < 0 ? -warning.orderDifferenceTenths
+                                                     : warning.orderDifferenceTenths);
+            const std::string way = warning.orderDifferenceTenths < 0 ? "shorter" : "longer";
+            const std::string takeUp = mm(core::kNippleTakeUpTenths);
+            return {"order-misses-length",
+                    "The " + side + " stock length " + order + " is " + miss + " " + way +
+                        " than the length: more than the " + takeUp +
+                        " either way that a nipple's thread takes up.",
+                    "The " + side + " spokes to order, " + order + ", are " + miss + " " + way +
+                        " than computed: more than the " + takeUp +
+                        " a nipple\u2019s thread takes up either way. Round to the nearest "
+                        "step, or order in 1 mm steps."};
         }
     }
     return {};

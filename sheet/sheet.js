@@ -7,11 +7,12 @@
 (function () {
   'use strict';
 
-  // The fifteen fields and the table's rows, as the module lays them out at
+  // The seventeen fields and the table's rows, as the module lays them out at
   // start (sheet_results.h): each field's key in the address (tarvelo-calc's
   // option name without its dashes), label, unit, starting text (a right-side
   // field starts empty and follows its left partner, as in the window's
-  // symmetric mode) and whether it takes whole numbers only; each row's
+  // symmetric mode), whether it takes whole numbers only and the words it
+  // offers, for a field of a fixed set (a <select>); each row's
   // quantity key in tarvelo-calc's JSON, label, unit, and the fields beside
   // the wheel that it depends on.
   let fields = [];
@@ -40,11 +41,16 @@
     const list = $('fields');
     fields.forEach((field, i) => {
       const id = 'field-' + field.key;
-      const input = element('input', {id: id, type: 'text', value: field.start,
-                                      autocomplete: 'off', spellcheck: false});
+      const input = field.choices.length
+        ? element('select', {id: id}, field.choices.map((choice) =>
+            element('option', {value: choice, textContent: choice})))
+        : element('input', {id: id, type: 'text', autocomplete: 'off', spellcheck: false});
+      input.value = field.start;
       // A phone's keyboard of digits, with the separator where a fraction is
       // taken; the tension's unit suffix needs letters.
-      if (field.key !== 'tension') input.inputMode = field.wholeNumber ? 'numeric' : 'decimal';
+      if (field.key !== 'tension' && !field.choices.length) {
+        input.inputMode = field.wholeNumber ? 'numeric' : 'decimal';
+      }
       input.setAttribute('autocapitalize', 'off');
       input.dataset.key = field.key;
       const unit = element('span', {className: 'unit', id: id + '-unit', textContent: field.unit});
@@ -113,7 +119,14 @@
   function applyFragment() {
     const read = readFragment(location.hash);
     fields.forEach((field, i) => {
-      inputs[i].value = read.texts.has(field.key) ? read.texts.get(field.key) : field.start;
+      const text = read.texts.has(field.key) ? read.texts.get(field.key) : field.start;
+      inputs[i].value = text;
+      // A <select> takes only its choices: any other text leaves it empty.
+      if (inputs[i].value !== text) {
+        inputs[i].value = field.start;
+        read.problems.push("The address's value for " + field.key + ' is not one of ' +
+                           field.choices.join(', ') + ': it was not used.');
+      }
     });
     const message = $('link-message');
     message.textContent = read.problems.join(' ');

@@ -74,7 +74,8 @@ std::array<Field, kFieldCount> Fields() {
                                           report::DefaultText(option, kComma),
                                           false,
                                           std::nullopt,
-                                          option.id};
+                                          option.id,
+                                          option.choices};
     }
     return fields;
 }
@@ -100,7 +101,10 @@ InputReading ReadSheetInputs(const SheetTexts& texts) {
         const report::ValueOption& option = report::kValueOptions[i];
         const std::string& text = texts[core::kMemberCount + i];
         if (text.empty() || ReadValue(option, text, read.options)) continue;
-        read.errors[core::kMemberCount + i] = std::string(option.sheetNeeds);
+        read.errors[core::kMemberCount + i] =
+            option.choices.empty()
+                ? std::string(option.sheetNeeds)
+                : std::string(option.sheetNeeds) + report::ChoiceList(option) + '.';
         // The rim offset moves the rim: the whole wheel depends on it.
         if (IsRimOffset(option)) read.wheelRead = false;
     }

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tarvelo developers
 // SPDX-License-Identifier: MIT
-// The sheet's fifteen texts: the wheel's eleven in the window's order, then
+// The sheet's seventeen texts: the wheel's eleven in the window's order, then
 // the report's values (report::kValueOptions) in theirs.
 #pragma once
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -39,7 +40,8 @@ struct InputReading {
 // and unit; its starting text, the window's default for a wheel text,
 // nothing for a right side's (it follows its partner) and for the tension,
 // the report's default for the others; whether it takes whole numbers only,
-// so that a phone offers digits; and a right side's left partner.
+// so that a phone offers digits; a right side's left partner; and the words
+// it offers to choose from, for an option of a fixed set.
 struct Field {
     std::string_view key;
     std::string_view label;
@@ -49,6 +51,7 @@ struct Field {
     std::optional<std::size_t> partner;
     // The report value it reads, none for a wheel text.
     std::optional<report::ValueOptionId> value;
+    std::span<const std::string_view> choices{};
 };
 std::array<Field, kFieldCount> Fields();
 

@@ -95,6 +95,8 @@ std::string SheetLayout() {
     const std::array<Field, kFieldCount> fields = Fields();
     report::JsonArray fieldList;
     for (const Field& field : fields) {
+        report::JsonArray choices;
+        for (std::string_view choice : field.choices) choices.String(choice);
         fieldList.Raw(report::JsonObject()
                           .String("key", field.key)
                           .String("label", field.label)
@@ -102,6 +104,7 @@ std::string SheetLayout() {
                           .String("start", field.start)
                           .Bool("wholeNumber", field.wholeNumber)
                           .Raw("partner", field.partner ? std::to_string(*field.partner) : "null")
+                          .Raw("choices", choices.Close())
                           .Close());
     }
     report::JsonArray rows;

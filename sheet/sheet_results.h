@@ -13,13 +13,14 @@ namespace sheet {
 // The page's layout, which it builds once at start:
 // {"fields": [{"key": "erd", "label": ..., "unit": ..., "start": "575",
 //              "wholeNumber": false, "partner": null or the left partner's
-//              index}, ...15],
+//              index, "choices": [the words offered, for a field of a fixed
+//              set, else none]}, ...17],
 //  "rows": [{"key": "length" or a quantity's key, "label": ..., "unit": ...,
 //            "needs": [the keys of the fields beside the wheel it depends on]}, ...]}
 std::string SheetLayout();
 
-// Everything the page shows of the fifteen texts:
-// {"errors": [15 messages or null],
+// Everything the page shows of the seventeen texts:
+// {"errors": [17 messages or null],
 //  "wheel": null while a wheel text or the rim offset does not read,
 //           {"error": MESSAGE} when the wheel cannot be computed, else
 //           {"left": SIDE, "right": SIDE, "warnings": [{"kind": its key,

@@ -104,8 +104,14 @@ INSTANTIATE_TEST_SUITE_P(
         Misuse{{"--gauge", "0"}, "option '--gauge' needs a diameter greater than 0 in mm, not '0'"},
         Misuse{{"--modulus", ""},
                "option '--modulus' needs a modulus greater than 0 in GPa, not ''"},
-        Misuse{{"--rim-offset", "INF"},
-               "option '--rim-offset' needs a distance in mm, not 'INF'"}));
+        Misuse{{"--rim-offset", "INF"}, "option '--rim-offset' needs a distance in mm, not 'INF'"},
+        Misuse{{"--stock-step", "3"}, "option '--stock-step' needs a step of 1 or 2 mm, not '3'"},
+        Misuse{{"--stock-step", "1,5"},
+               "option '--stock-step' needs a step of 1 or 2 mm, not '1,5'"},
+        // The rounding's words, named from the options table.
+        Misuse{{"--round", "sideways"},
+               "option '--round' needs down, nearest or up, not 'sideways'"},
+        Misuse{{"--round", "Up"}, "option '--round' needs down, nearest or up, not 'Up'"}));
 
 TEST(ParseCommandLine, ReportOptionsHaveDefaults) {
     const auto line = Parse({"--report"});
@@ -134,6 +140,20 @@ TEST(ParseCommandLine, ReportOptionsReadTheirValues) {
               (core::Tension{1200, core::Tension::Unit::Kgf}));
     EXPECT_EQ(Parse({"--tension", "1200"})->options.tension, core::Tension{1200});
     EXPECT_EQ(Parse({"--svg", "--report"})->svgFile, "--report");
+}
+
+// Either of the stock's options asks for the length to order; neither keeps
+// today's output.
+TEST(ParseCommandLine, StockOptionsAskForTheLengthToOrder) {
+    EXPECT_FALSE(Parse({"--report"})->options.stockGiven);
+    const auto step = Parse({"--stock-step", "1"});
+    EXPECT_EQ(step->options.stock, (core::StockOrder{1, core::StockRounding::Nearest}));
+    EXPECT_TRUE(step->options.stockGiven);
+    const auto rounding = Parse({"--batch", "--round", "down"});
+    EXPECT_EQ(rounding->options.stock, (core::StockOrder{2, core::StockRounding::Down}));
+    EXPECT_TRUE(rounding->options.stockGiven);
+    EXPECT_EQ(Parse({"--round", "up", "--stock-step", "2"})->options.stock,
+              (core::StockOrder{2, core::StockRounding::Up}));
 }
 
 // Each option's line of --help ends with the default that the core gives
@@ -179,6 +199,13 @@ TEST(UsageText, GivesTheCoresDefaults) {
     for (const auto& [option, value] : report) {
         EXPECT_EQ(static_cast<double>(StrToFloat(defaultOf(option))), value) << option;
     }
+    // The stock's defaults end the second lines of theirs, the rounding's after
+    // its choices.
+    EXPECT_NE(
+        usage.find("\n                     the stock length to order beside each length (2)\n"),
+        std::string::npos);
+    EXPECT_NE(usage.find("\n                     down, nearest or up (nearest)\n"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -80,6 +80,34 @@ TEST(ReportWheel, GivesTensionsOnlyWithATensionAndABalance) {
     }
 }
 
+// The asymmetric wheel: 292,3 and 283,6 mm.
+TEST(ReportWheel, GivesTheLengthToOrderAndWarnsBeyondTheNipplesTakeUp) {
+    core::ReportOptions options;
+    options.rimOffset = test_support::kAsymmetricRimOffset;
+    const core::WheelReport nearest = Report(test_support::kAsymmetricWheel, options);
+    EXPECT_EQ(std::pair(nearest.left.orderTenths, nearest.left.orderDifferenceTenths),
+              std::pair(int64_t{2920}, int64_t{-3}));
+    EXPECT_EQ(std::pair(nearest.right.orderTenths, nearest.right.orderDifferenceTenths),
+              std::pair(int64_t{2840}, int64_t{4}));
+    EXPECT_EQ(nearest.warnings, std::vector<core::Warning>{});
+    // Up, 294 misses 292,3 by 1,7; 284 is 0,4 from 283,6.
+    options.stock.rounding = core::StockRounding::Up;
+    EXPECT_EQ(Report(test_support::kAsymmetricWheel, options).warnings,
+              (std::vector<core::Warning>{
+                  {WarningKind::OrderMissesLength, Side::Left, 0, 0, 0, 2940, 17}}));
+    // Down, 292 is 0,3 short; 282 misses 283,6 by 1,6.
+    options.stock.rounding = core::StockRounding::Down;
+    EXPECT_EQ(Report(test_support::kAsymmetricWheel, options).warnings,
+              (std::vector<core::Warning>{
+                  {WarningKind::OrderMissesLength, Side::Right, 0, 0, 0, 2820, -16}}));
+    // In 1 mm steps down, both within 1 mm: 292 and 283.
+    options.stock.stepMm = 1;
+    const core::WheelReport fine = Report(test_support::kAsymmetricWheel, options);
+    EXPECT_EQ(std::pair(fine.left.orderTenths, fine.right.orderTenths),
+              std::pair(int64_t{2920}, int64_t{2830}));
+    EXPECT_EQ(fine.warnings, std::vector<core::Warning>{});
+}
+
 TEST(ReportWheel, RaisesWhatTheLengthsRaise) {
     EXPECT_TRUE(test_support::RaisesError<EConvertError>(
         [] {

@@ -4,7 +4,9 @@
 // quantity: a side swapped anywhere in a writer shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -161,6 +163,54 @@ TEST_F(ReportWriters, PersonReportGivesEachSideItsColumn) {
               "tension                78,8      120,0 kgf\n"
               "stretch               0,423      0,625 mm\n"
               "rim angle              5,27       3,19 \u00b0\n");
+}
+
+// The stock length beside the length, where the order was asked for: 292,3
+// and 283,6 up to 2 mm steps are 294 (1,7 over, more than the nipple takes
+// up) and 284 (0,4 over).
+TEST_F(ReportWriters, GiveTheLengthToOrderWhereItWasAskedFor) {
+    const core::WheelReport report =
+        Report(test_support::kAsymmetricWheel, {std::nullopt,
+                                                test_support::kAsymmetricGauge,
+                                                test_support::kAsymmetricModulus,
+                                                test_support::kAsymmetricRimOffset,
+                                                {2, core::StockRounding::Up},
+                                                true});
+    const std::string warning =
+        "The left stock length 294 mm is 1,7 mm longer than the length: more than the 1 mm "
+        "either way that a nipple's thread takes up.";
+    EXPECT_EQ(report::PersonReport(report, ','),
+              "                       left      right\n"
+              "length                292,3      283,6 mm\n"
+              "stock to order          294        284 mm\n"
+              "stock - length          1,7        0,4 mm\n"
+              "distance             293,55     286,84 mm\n"
+              "bracing angle          6,55       4,30 \u00b0\n"
+              "tension balance        65,7      100,0 %\n"
+              "rim angle              5,27       3,19 \u00b0\n"
+              "warning: " +
+                  warning + "\n");
+    const Sides sides = Parse(report::JsonReport(report, ','));
+    const auto order = [](const Fields& side) {
+        return Fields(side.begin(), side.begin() + std::min<std::size_t>(side.size(), 4));
+    };
+    EXPECT_EQ(order(sides.left),
+              (Fields{{"length", "\"292,3\""},
+                      {"order_length_mm", "294"},
+                      {"order_difference_mm", "1.7"},
+                      {"distance_mm", sides.left.size() > 3 ? sides.left[3].second : ""}}));
+    EXPECT_EQ(order(sides.right)[1],
+              (std::pair<std::string, std::string>{"order_length_mm", "284"}));
+    EXPECT_EQ(order(sides.right)[2],
+              (std::pair<std::string, std::string>{"order_difference_mm", "0.4"}));
+    EXPECT_EQ(sides.warnings, "[\"" + warning + "\"]");
+    // Without a step or a rounding given, nothing of the order.
+    core::ReportOptions unasked = report.options;
+    unasked.stock = {};
+    unasked.stockGiven = false;
+    const core::WheelReport today = Report(test_support::kAsymmetricWheel, unasked);
+    EXPECT_EQ(report::PersonReport(today, ',').find("stock"), std::string::npos);
+    EXPECT_EQ(report::JsonReport(today, ',').find("order"), std::string::npos);
 }
 
 // A value beyond the double range cannot be given: a dash, as JSON's null;

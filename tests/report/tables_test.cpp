@@ -32,7 +32,9 @@ TEST(Options, HaveOneNameEachAndWordsForEveryFrontEnd) {
     }
     for (const report::ValueOption& option : report::kValueOptions) {
         EXPECT_TRUE(names.insert(option.name).second) << option.name;
-        EXPECT_FALSE(option.help.empty() || option.label.empty() || option.needs.empty() ||
+        // An option of a fixed set needs its choices, which follow the words.
+        EXPECT_FALSE(option.help.empty() || option.label.empty() ||
+                     (option.needs.empty() && option.choices.empty()) ||
                      option.sheetNeeds.empty() || option.valueName.empty())
             << option.name;
         EXPECT_EQ(report::FindValueOption(option.name), &option);
@@ -65,7 +67,7 @@ TEST(Quantities, HaveOneKeyEachAndTheirWords) {
 // Every kind up to the last has its own key and both sentences.
 TEST(WarningWords, EveryKindHasItsWords) {
     std::set<std::string_view> keys;
-    for (int kind = 0; kind <= static_cast<int>(core::WarningKind::FlangeOnCentrePlane); ++kind) {
+    for (int kind = 0; kind <= static_cast<int>(core::WarningKind::OrderMissesLength); ++kind) {
         const core::Warning warning{static_cast<core::WarningKind>(kind), core::Side::Right, 5,
                                     -1.5};
         const report::WarningWords words = report::WordWarning(warning, ',');

@@ -17,12 +17,15 @@ from waiting import DEADLINE, wait_for  # noqa: E402
 FIELDS = [("erd", "575"), ("spokes", "36"), ("flange-left", "36"), ("flange-right", ""),
           ("circle-left", "37"), ("circle-right", ""), ("hole", "2,4"), ("crosses-left", "3"),
           ("crosses-right", ""), ("nipple-left", "12"), ("nipple-right", ""), ("tension", ""),
-          ("gauge", "2"), ("modulus", "193"), ("rim-offset", "0")]
+          ("gauge", "2"), ("modulus", "193"), ("rim-offset", "0"), ("stock-step", "2"),
+          ("round", "nearest")]
 KEYS = [key for key, _ in FIELDS]
 START = dict(FIELDS)
 PARTNER = {"flange-right": "flange-left", "circle-right": "circle-left",
            "crosses-right": "crosses-left", "nipple-right": "nipple-left"}
 WHEEL_KEYS = KEYS[:11]
+# The fields that offer a fixed set of words (a <select>), and the words.
+CHOICES = {"round": ["down", "nearest", "up"]}
 
 # Everything the tests read of the sheet in one call.
 READ_SHEET = """
@@ -32,7 +35,7 @@ const described = (input) => (input.getAttribute('aria-describedby') || '').spli
   .filter((id) => id).map((id) => document.getElementById(id).textContent).join(' | ');
 const rows = Array.from(document.querySelectorAll('#result-rows tr'));
 return {
-  fields: Array.from(document.querySelectorAll('#fields input')).map((input) => ({
+  fields: Array.from(document.querySelectorAll('#fields input, #fields select')).map((input) => ({
     key: input.dataset.key, value: input.value, keyboard: input.inputMode, invalid: input.getAttribute('aria-invalid') === 'true',
     error: document.getElementById(input.id + '-error').textContent, described: described(input),
     label: input.labels.length ? input.labels[0].textContent : null})),
@@ -112,6 +115,16 @@ class Sheet(PageObject):
             self.browser.press("Backspace")
         return self.wait(lambda s: values(s)[key] == text, "%s to read %r" % (key, text))
 
+    def choose(self, key, word):
+        """Focuses the field's list and steps to the word with the arrow keys,
+        as a keyboard picks from a closed <select>."""
+        self.browser.run("document.getElementById(arguments[0]).focus()", "field-" + key)
+        sheet = self.wait(lambda s: self.browser.run(
+            "return document.activeElement.id") == "field-" + key, "the focus in " + key)
+        steps = CHOICES[key].index(word) - CHOICES[key].index(values(sheet)[key])
+        self.browser.press(*(["ArrowDown"] * steps if steps > 0 else ["ArrowUp"] * -steps))
+        return self.wait(lambda s: values(s)[key] == word, "%s to read %r" % (key, word))
+
     def paste(self, key, text):
         """Replaces the field's text at once, as a paste does."""
         self.select(key)
@@ -131,7 +144,9 @@ class Sheet(PageObject):
         for key in KEYS:
             text = texts.get(key, START[key])
             if values(sheet)[key] != text:
-                sheet = (self.type if len(text) <= longest_typed else self.paste)(key, text)
+                enter = self.choose if key in CHOICES else (
+                    self.type if len(text) <= longest_typed else self.paste)
+                sheet = enter(key, text)
         return sheet
 
     def console_errors(self):

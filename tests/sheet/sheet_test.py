@@ -23,8 +23,8 @@ import tempfile
 import unittest
 import urllib.parse
 
-from sheet_page import (DEADLINE, KEYS, START, WHEEL_KEYS, Sheet, calc_arguments, calc_json,
-                        field, report_rows, run_calc, side_cells, values, wait_for)
+from sheet_page import (CHOICES, DEADLINE, KEYS, START, WHEEL_KEYS, Sheet, calc_arguments,
+                        calc_json, field, report_rows, run_calc, side_cells, values, wait_for)
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web"))
 import engines  # noqa: E402
@@ -212,8 +212,14 @@ class ResultsTest(SheetTestCase):
         # Digits alone for the whole numbers; letters for the tension's kgf.
         whole = {"spokes", "crosses-left", "crosses-right", "nipple-left", "nipple-right"}
         self.assertEqual({f["key"]: f["keyboard"] for f in sheet["fields"]},
-                         {key: "numeric" if key in whole else "" if key == "tension" else "decimal"
-                          for key in KEYS})
+                         {key: "numeric" if key in whole else
+                          "" if key in ("tension", *CHOICES) else "decimal" for key in KEYS})
+        # A field of a fixed set offers its words, and no others.
+        for key, words in CHOICES.items():
+            offered = self.browser.run(
+                "return Array.from(document.getElementById(arguments[0]).options)"
+                ".map((option) => option.value)", "field-" + key)
+            self.assertEqual(offered, words, key)
 
     def test_warnings_are_sentences_of_the_sheet(self):
         texts = {"spokes": "33", "crosses-left": "-1", "crosses-right": "9",
@@ -272,6 +278,33 @@ class ResultsTest(SheetTestCase):
         self.assert_matches_calc(sheet, {"flange-left": "30", "flange-right": "20"})
 
 
+    # The dished wheel, 292,5 and 291,1 mm, chosen key by key: by hand, 2 mm
+    # steps give 292 and 292 to the nearest, 292 and 290 down (the right 1,1
+    # short: more than the nipple takes up), 294 and 292 up (the left 1,5
+    # over); 1 mm steps up 293 and 292.
+    DISHED = {"erd": "603", "spokes": "32", "flange-left": "35", "flange-right": "20",
+              "circle-left": "58"}
+
+    def test_length_to_order_beside_the_length_as_tarvelo_calc_gives_it(self):
+        for step, rounding, left, right, warned in (("2", "nearest", "292", "292", None),
+                                                    ("2", "down", "292", "290", "right"),
+                                                    ("2", "up", "294", "292", "left"),
+                                                    ("1", "up", "293", "292", None)):
+            with self.subTest(step=step, rounding=rounding):
+                texts = dict(self.DISHED, **{"stock-step": step, "round": rounding})
+                sheet = self.sheet.fill(texts)
+                self.assertEqual(sheet["rowKeys"][:3],
+                                 ["length", "order_length_mm", "order_difference_mm"])
+                self.assertEqual([side_cells(sheet, "order_length_mm", side)["text"]
+                                  for side in ("left", "right")], [left, right])
+                self.assert_matches_calc(sheet, texts)
+                self.assertEqual(sheet["warningKinds"],
+                                 ["order-misses-length"] if warned else [None])
+                if warned:
+                    self.assertIn("The %s spokes to order" % warned, sheet["warnings"][0])
+        self.assertEqual(side_cells(sheet, "order_difference_mm", "left")["text"], "0,5")
+
+
 class InvalidTextTest(SheetTestCase):
     # Per field: a text the converters refuse, and the rows that must show a
     # dash (all of them for the wheel's texts and the rim offset).
@@ -282,7 +315,8 @@ class InvalidTextTest(SheetTestCase):
         ("rim-offset", "1,5mm"))] + [
         ("tension", "0", ["tension_n", "tension_kgf", "stretch_mm"]),
         ("tension", "kgf", ["tension_n", "tension_kgf", "stretch_mm"]),
-        ("gauge", "-2", ["stretch_mm"]), ("modulus", "abc", ["stretch_mm"])]
+        ("gauge", "-2", ["stretch_mm"]), ("modulus", "abc", ["stretch_mm"]),
+        ("stock-step", "3", ["order_length_mm", "order_difference_mm"])]
 
     def test_every_field_marks_its_own_text_and_dashes_what_depends_on_it(self):
         for key, bad, dashed in self.CASES:
@@ -361,7 +395,8 @@ class ShareTest(SheetTestCase):
     TEXTS = {"erd": "6,03E2", "spokes": "$20", "flange-left": "35", "flange-right": "20.5",
              "circle-left": "58", "circle-right": "45", "hole": "2.6", "crosses-left": "2",
              "crosses-right": "3", "nipple-left": "14", "nipple-right": "0xC",
-             "tension": "120kgf", "gauge": "1,8", "modulus": "+210", "rim-offset": "-1,5"}
+             "tension": "120kgf", "gauge": "1,8", "modulus": "+210", "rim-offset": "-1,5",
+             "stock-step": "1", "round": "up"}
 
     def test_link_round_trip_for_every_field_without_filling_the_history(self):
         start = self.sheet.read()["historyLength"]
@@ -371,6 +406,7 @@ class ShareTest(SheetTestCase):
         self.assertIn("tension=120kgf", fragment)
         self.assertIn("rim-offset=-1,5", fragment)
         self.assertIn("modulus=%2B210", fragment)
+        self.assertIn("stock-step=1&round=up", fragment)
         # Every field's own text back, in a sheet opened from the link.
         sheet = self.sheet.open(self.url + "#" + fragment.lstrip("#"))
         self.assertEqual(values(sheet), self.TEXTS)
@@ -425,8 +461,15 @@ class ShareTest(SheetTestCase):
                     "#fields svg, #results svg').length > 0"))
                 # Nothing lost: the address stays as it came until the user types.
                 self.assertEqual(len(sheet["hash"]), len(fragment) + 1)
+        # A word a list does not offer leaves the list at its start and says so.
+        for word in ("sideways", "1<b>", "Up"):
+            with self.subTest("not offered", word=word):
+                sheet = self.sheet.open(self.url + "#stock-step=1&round=" + urllib.parse.quote(word))
+                self.assertEqual(values(sheet), dict(START, **{"stock-step": "1"}))
+                self.assertIn("value for round is not one of down, nearest, up", sheet["linkMessage"])
+                self.assert_matches_calc(sheet, {"stock-step": "1"})
         # A value per field that the converters refuse goes into the field as text.
-        for key in self.keys():
+        for key in [key for key in self.keys() if key not in CHOICES]:
             with self.subTest("refused by the converter", key=key):
                 sheet = self.sheet.open(self.url + "#" + key + "=" + urllib.parse.quote("1<b>"))
                 self.assertEqual(values(sheet)[key], "1<b>")
