@@ -60,11 +60,18 @@ DrawnFlange Flange(Side side, double holeCircle, double turnAngle, double holeSt
     return flange;
 }
 
+// The distance from a to b, mm. Not std::hypot, which Windows 7's C library
+// lacks (windows_imports_test); a drawing's coordinates are far from where
+// the squares would overflow.
+double Distance(Point a, Point b) {
+    return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
+}
+
 // On which side of the line from a to b p lies: 1 or -1, or 0 on the line
 // within rounding, as the two radial spokes on one diameter lie.
 int SideOf(Point a, Point b, Point p) {
     const double turn = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-    const double lengths = std::hypot(b.x - a.x, b.y - a.y) * std::hypot(p.x - a.x, p.y - a.y);
+    const double lengths = Distance(a, b) * Distance(a, p);
     if (std::fabs(turn) <= 1e-9 * lengths) return 0;
     return turn > 0 ? 1 : -1;
 }
