@@ -80,9 +80,20 @@
     });
   }
 
+  // A key or a value of the fragment percent-decoded, or null where it does
+  // not decode.
+  function decoded(text) {
+    try {
+      return decodeURIComponent(text);
+    } catch (error) {
+      return null;
+    }
+  }
+
   // The texts of the address's fragment, keyed by option name; unknown keys
-  // are ignored, and a value that is too long or not percent-encoded
-  // properly is refused with a sentence in `problems`.
+  // (a key that does not decode is none of the sheet's) are ignored, and a
+  // value that is too long or not percent-encoded properly is refused with a
+  // sentence in `problems`.
   function readFragment(hash) {
     const texts = new Map();
     const problems = [];
@@ -95,19 +106,13 @@
     fragment.split('&').forEach((pair) => {
       if (!pair) return;
       const equals = pair.indexOf('=');
-      const rawKey = equals < 0 ? pair : pair.slice(0, equals);
-      let key;
-      let value;
-      try {
-        key = decodeURIComponent(rawKey);
-        value = decodeURIComponent(equals < 0 ? '' : pair.slice(equals + 1));
-      } catch (error) {
-        if (fieldIndex.has(rawKey)) {
-          problems.push("The address's value for " + rawKey + ' is not properly percent-encoded: it was not used.');
-        }
+      const key = decoded(equals < 0 ? pair : pair.slice(0, equals));
+      if (key === null || !fieldIndex.has(key)) return;
+      const value = decoded(equals < 0 ? '' : pair.slice(equals + 1));
+      if (value === null) {
+        problems.push("The address's value for " + key + ' is not properly percent-encoded: it was not used.');
         return;
       }
-      if (!fieldIndex.has(key)) return;
       if (value.length > MOST_VALUE_CHARACTERS) {
         problems.push("The address's value for " + key + ' is longer than ' + MOST_VALUE_CHARACTERS +
                       ' characters: it was not used.');

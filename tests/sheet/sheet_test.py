@@ -518,6 +518,12 @@ class ShareTest(SheetTestCase):
              {"spokes": "32"}, None),
             ("broken percent-encoding", "erd=%E0%A4%A&spokes=%zz&hole=2,6",
              {"hole": "2,6"}, "not properly percent-encoded"),
+            # A key is decoded before it is looked up; one that does not
+            # decode is none of the sheet's.
+            ("percent-encoded keys, one with a broken value", "%65rd=%ZZ&sp%6Fkes=32&hole=2,6",
+             {"spokes": "32", "hole": "2,6"},
+             "The address's value for erd is not properly percent-encoded: it was not used."),
+            ("keys that do not decode", "%ZZ=1&e%ZZrd=2&erd%=3&hole=2,6", {"hole": "2,6"}, None),
             ("a key without a value", "erd&spokes=32", {"erd": "", "spokes": "32"}, None),
             ("just over 4 KB", "erd=603&x=" + "1" * 4096, {}, "more than 4 KB"),
         ] + [("over 100 characters in " + key, "hole=2,6&" + key + "=" + "1" * 101,
@@ -529,7 +535,7 @@ class ShareTest(SheetTestCase):
                 expected = dict(START, **applied)
                 self.assertEqual(values(sheet), expected)
                 if message:
-                    self.assertIn(message, sheet["linkMessage"])
+                    self.assertIn(message, sheet["linkMessage"] or "")
                 else:
                     self.assertIsNone(sheet["linkMessage"])
                 self.assertFalse(self.browser.run(
