@@ -526,9 +526,12 @@ class ShareTest(SheetTestCase):
             ("keys that do not decode", "%ZZ=1&e%ZZrd=2&erd%=3&hole=2,6", {"hole": "2,6"}, None),
             ("a key without a value", "erd&spokes=32", {"erd": "", "spokes": "32"}, None),
             ("just over 4 KB", "erd=603&x=" + "1" * 4096, {}, "more than 4 KB"),
-        ] + [("over 100 characters in " + key, "hole=2,6&" + key + "=" + "1" * 101,
-              {"hole": "2,6"}, "value for %s is longer than 100 characters" % key)
-             for key in self.keys()]
+        ] + [("exactly 100 characters in " + key, "hole=2,6&" + key + "=" + "1" * 100,
+              {"hole": "2,6", key: "1" * 100}, None)
+             for key in self.keys() if key not in CHOICES] + [
+            ("over 100 characters in " + key, "hole=2,6&" + key + "=" + "1" * 101,
+             {"hole": "2,6"}, "value for %s is longer than 100 characters" % key)
+            for key in self.keys()]
         for name, fragment, applied, message in cases:
             with self.subTest(name):
                 sheet = self.sheet.open(self.url + "#" + fragment)
