@@ -332,7 +332,12 @@
     $('download-json').addEventListener('click', () => download(latest.wheel.json, 'tarvelo-wheel.json', 'application/json'));
     $('download-svg').addEventListener('click', () => download(latest.wheel.svg, 'tarvelo-wheel.svg', 'image/svg+xml'));
     $('print').addEventListener('click', () => window.print());
-    window.addEventListener('hashchange', () => { applyFragment(); show(); });
+    // A new link is a change of every text: screen readers hear its results.
+    window.addEventListener('hashchange', () => {
+      applyFragment();
+      const sentences = show();
+      announce(latest, sentences);
+    });
     applyFragment();
     show();
     document.body.dataset.ready = 'true';

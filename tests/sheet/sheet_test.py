@@ -577,7 +577,7 @@ class ShareTest(SheetTestCase):
         self.assertFalse(self.browser.run("return !!window.ran"))
         self.assertEqual(side_cells(sheet, "length", "left")["text"], "279,8")
 
-    def test_a_new_fragment_in_an_open_sheet_is_read(self):
+    def test_a_new_fragment_in_an_open_sheet_is_read_and_announced(self):
         # Over texts longer than a link holds: the new link is the address,
         # and nothing says otherwise.
         self.sheet.paste("erd", "1" * 5000)
@@ -586,6 +586,10 @@ class ShareTest(SheetTestCase):
         sheet = self.sheet.wait(lambda s: values(s)["erd"] == "603", "the new link read")
         self.assert_matches_calc(sheet, {"erd": "603", "spokes": "32"})
         self.assertEqual(sheet["actionMessage"], "")
+        lengths = calc_json(CALC, {"erd": "603", "spokes": "32"})[1]
+        self.assertIn("left %s mm, right %s mm" % (lengths["left"]["length"],
+                                                   lengths["right"]["length"]),
+                      sheet["announcement"])
 
     def test_copy_link_says_what_happened(self):
         self.sheet.type("erd", "603")
