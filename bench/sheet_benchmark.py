@@ -9,8 +9,11 @@
   without its script); the two load by turns in the same browser;
 - a key press in the ERD field (real key events, a digit and Backspace by
   turns, each changing every length and the drawing) to the new results and
-  drawing written, and to the frame that shows them.
-Usage: bench/sheet_benchmark.py [rounds] [presses]"""
+  drawing written, and to the frame that shows them;
+- a paste of 1.4 MB (digits and a letter) into the ERD field, the browser's
+  own insertion included, to the field's message and the dashes written,
+  and to the frame that shows them.
+Usage: bench/sheet_benchmark.py [rounds] [presses] [pastes]"""
 import gzip
 import os
 import sys
@@ -55,9 +58,27 @@ addEventListener('keydown', (e) => {
 }, true);
 """
 
+# A paste of arguments[0] digits and a letter over the ERD's text: the time
+# until the page has written what it shows, and until the next frame.
+LONG_PASTE = """
+const field = document.getElementById('field-erd');
+field.focus();
+field.select();
+const start = performance.now();
+document.execCommand('insertText', false, '6'.repeat(arguments[0]) + 'x');
+const written = performance.now() - start;
+return new Promise((done) => requestAnimationFrame(() => done([written, performance.now() - start])));
+"""
+# Back to a short text, not measured.
+SHORT_PASTE = """
+const field = document.getElementById('field-erd');
+field.select();
+document.execCommand('insertText', false, '603');
+"""
 
-def main(rounds=20, presses=200):
-    rounds, presses = int(rounds), int(presses)
+
+def main(rounds=20, presses=200, pastes=5):
+    rounds, presses, pastes = int(rounds), int(presses), int(pastes)
     size = os.path.getsize(SHEET)
     with open(SHEET, "rb") as page:
         packed = len(gzip.compress(page.read(), 9))
@@ -112,6 +133,14 @@ def main(rounds=20, presses=200):
         print("key press in the ERD field to every new result and the new drawing:")
         print("  written  %s" % summary([p["written"] - p["key"] for p in recorded]))
         print("  on screen (next frame) %s" % summary([p["frame"] - p["key"] for p in recorded]))
+
+        timings = []
+        for _ in range(pastes):
+            timings.append(driver.execute_script(LONG_PASTE, 1400000))
+            driver.execute_script(SHORT_PASTE)
+        print("paste of 1.4 MB into the ERD field to its message and the dashes:")
+        print("  written  %s" % summary([t[0] for t in timings]))
+        print("  on screen (next frame) %s" % summary([t[1] for t in timings]))
     finally:
         browser.quit()
 

@@ -11,9 +11,9 @@ include(${TARVELO_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake)
 # NODERAWFS: the host's files and streams, not a virtual file system.
 # WASM_ASYNC_COMPILATION=0: Node 20 cannot fetch the .wasm from a file URL.
 # EXIT_RUNTIME: the exit status of main becomes the process's, after the
-# streams are flushed. A million batch lines need more than the initial memory.
+# streams are flushed.
 set(CMAKE_EXE_LINKER_FLAGS_INIT
-    "-sENVIRONMENT=node -sNODERAWFS=1 -sWASM_ASYNC_COMPILATION=0 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1")
+    "-sENVIRONMENT=node -sNODERAWFS=1 -sWASM_ASYNC_COMPILATION=0 -sEXIT_RUNTIME=1")
 
 find_program(TARVELO_NODE node REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${TARVELO_NODE})

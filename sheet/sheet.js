@@ -22,6 +22,8 @@
   const XLINK = 'http://www.w3.org/1999/xlink';
   const MOST_VALUE_CHARACTERS = 100;
   const MOST_FRAGMENT_BYTES = 4096;
+  const LINK_TOO_LONG = 'The texts are longer than a link holds (4 KB after its #): ' +
+                        'the address holds none of them until they are shorter.';
 
   const $ = (id) => document.getElementById(id);
   function element(tag, properties, children) {
@@ -35,6 +37,7 @@
   const errorTexts = [];
   const cells = [];  // per row: [left, right]
   let latest = null;  // the module's last results
+  let linkTooLong = false;  // the texts make a link longer than the sheet reads
   let announced = '';
 
   function buildFields() {
@@ -77,9 +80,20 @@
     });
   }
 
+  // A key or a value of the fragment percent-decoded, or null where it does
+  // not decode.
+  function decoded(text) {
+    try {
+      return decodeURIComponent(text);
+    } catch (error) {
+      return null;
+    }
+  }
+
   // The texts of the address's fragment, keyed by option name; unknown keys
-  // are ignored, and a value that is too long or not percent-encoded
-  // properly is refused with a sentence in `problems`.
+  // (a key that does not decode is none of the sheet's) are ignored, and a
+  // value that is too long or not percent-encoded properly is refused with a
+  // sentence in `problems`.
   function readFragment(hash) {
     const texts = new Map();
     const problems = [];
@@ -92,19 +106,13 @@
     fragment.split('&').forEach((pair) => {
       if (!pair) return;
       const equals = pair.indexOf('=');
-      const rawKey = equals < 0 ? pair : pair.slice(0, equals);
-      let key;
-      let value;
-      try {
-        key = decodeURIComponent(rawKey);
-        value = decodeURIComponent(equals < 0 ? '' : pair.slice(equals + 1));
-      } catch (error) {
-        if (fieldIndex.has(rawKey)) {
-          problems.push("The address's value for " + rawKey + ' is not properly percent-encoded: it was not used.');
-        }
+      const key = decoded(equals < 0 ? pair : pair.slice(0, equals));
+      if (key === null || !fieldIndex.has(key)) return;
+      const value = decoded(equals < 0 ? '' : pair.slice(equals + 1));
+      if (value === null) {
+        problems.push("The address's value for " + key + ' is not properly percent-encoded: it was not used.');
         return;
       }
-      if (!fieldIndex.has(key)) return;
       if (value.length > MOST_VALUE_CHARACTERS) {
         problems.push("The address's value for " + key + ' is longer than ' + MOST_VALUE_CHARACTERS +
                       ' characters: it was not used.');
@@ -131,6 +139,9 @@
     const message = $('link-message');
     message.textContent = read.problems.join(' ');
     message.hidden = read.problems.length === 0;
+    // The address is the link that came until the user types.
+    linkTooLong = false;
+    $('action-message').textContent = '';
   }
 
   // The fields whose texts differ from what their absence gives, commas kept
@@ -142,16 +153,28 @@
       .join('&');
   }
 
+  // The module's results for the texts, or null where it has no memory to
+  // take one of them or to read them.
   function compute() {
     const encoder = new TextEncoder();
-    inputs.forEach((input, i) => {
+    const stored = inputs.every((input, i) => {
       const bytes = encoder.encode(input.value);
       const pointer = Module['_malloc'](bytes.length + 1);
+      if (!pointer) return false;
       HEAPU8.set(bytes, pointer);
-      Module['_SheetSetText'](i, pointer, bytes.length);
+      const taken = Module['_SheetSetText'](i, pointer, bytes.length);
       Module['_free'](pointer);
+      return taken;
     });
-    return JSON.parse(UTF8ToString(Module['_SheetCompute']()));
+    const results = stored && Module['_SheetCompute']();
+    return results ? JSON.parse(UTF8ToString(results)) : null;
+  }
+
+  // What the sheet shows when the module has no memory for the texts: no
+  // field's verdict and no result, only the reason, in the words of the
+  // window's error box.
+  function outOfMemory() {
+    return {errors: fields.map(() => null), wheel: {error: 'Out of memory.'}};
   }
 
   function showFields(results) {
@@ -251,7 +274,7 @@
   }
 
   function show() {
-    latest = compute();
+    latest = compute() || outOfMemory();
     showFields(latest);
     showTable(latest);
     showDrawing(latest);
@@ -265,10 +288,14 @@
   function changed() {
     const sentences = show();
     announce(latest, sentences);
-    // The address follows the texts without filling the history.
+    // The address follows the texts without filling the history, as long as
+    // they make a link that readFragment takes; longer ones (a browser may
+    // refuse them too) leave the address bare rather than another wheel's.
     const fragment = fragmentOfFields();
-    history.replaceState(null, '', fragment ? '#' + fragment : location.pathname + location.search);
-    $('action-message').textContent = '';
+    linkTooLong = fragment.length > MOST_FRAGMENT_BYTES;
+    history.replaceState(null, '', fragment && !linkTooLong ? '#' + fragment
+                                                              : location.pathname + location.search);
+    $('action-message').textContent = linkTooLong ? LINK_TOO_LONG : '';
   }
 
   function download(text, name, type) {
@@ -282,6 +309,10 @@
 
   async function copyLink() {
     const say = (text) => { $('action-message').textContent = text; };
+    if (linkTooLong) {
+      say(LINK_TOO_LONG);
+      return;
+    }
     try {
       await navigator.clipboard.writeText(location.href);
       say('The link to this wheel is copied.');
@@ -301,7 +332,12 @@
     $('download-json').addEventListener('click', () => download(latest.wheel.json, 'tarvelo-wheel.json', 'application/json'));
     $('download-svg').addEventListener('click', () => download(latest.wheel.svg, 'tarvelo-wheel.svg', 'image/svg+xml'));
     $('print').addEventListener('click', () => window.print());
-    window.addEventListener('hashchange', () => { applyFragment(); show(); });
+    // A new link is a change of every text: screen readers hear its results.
+    window.addEventListener('hashchange', () => {
+      applyFragment();
+      const sentences = show();
+      announce(latest, sentences);
+    });
     applyFragment();
     show();
     document.body.dataset.ready = 'true';

@@ -5,6 +5,7 @@
 // sheet_results.h).
 #include <emscripten/emscripten.h>
 
+#include <new>
 #include <string>
 
 #include "platform/rtl/decimal_separator.h"
@@ -30,17 +31,29 @@ EMSCRIPTEN_KEEPALIVE const char* SheetLayout() {
     return results.c_str();
 }
 
-// Field `field`'s text: `length` bytes of UTF-8 at `text`.
-EMSCRIPTEN_KEEPALIVE void SheetSetText(int field, const char* text, int length) {
+// Field `field`'s text: `length` bytes of UTF-8 at `text`. False where
+// there is no memory for it: the field keeps its text before, which
+// SheetCompute must not be asked to read.
+EMSCRIPTEN_KEEPALIVE bool SheetSetText(int field, const char* text, int length) {
     if (field >= 0 && static_cast<std::size_t>(field) < texts.size()) {
-        texts[static_cast<std::size_t>(field)].assign(text, static_cast<std::size_t>(length));
+        try {
+            texts[static_cast<std::size_t>(field)].assign(text, static_cast<std::size_t>(length));
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
     }
+    return true;
 }
 
 // The results of the texts set, as a NUL-terminated UTF-8 JSON text that
-// stays valid until the next call.
+// stays valid until the next call; null where there is no memory for them.
 EMSCRIPTEN_KEEPALIVE const char* SheetCompute() {
-    results = sheet::SheetResults(texts);
+    try {
+        results = sheet::SheetResults(texts);
+    } catch (const std::bad_alloc&) {
+        results = std::string();  // the last results' memory back too
+        return nullptr;
+    }
     return results.c_str();
 }
 

@@ -28,7 +28,8 @@ from sheet_page import (CHOICES, DEADLINE, KEYS, START, WHEEL_KEYS, Sheet, calc_
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web"))
 import engines  # noqa: E402
-from browser import free_port, serve  # noqa: E402
+from browser import (GIVE_BACK_MEMORY, HOLD_MEMORY, WEBKIT_LONGEST_TEXT, free_port,  # noqa: E402
+                     serve)
 
 SHEET = os.path.abspath(sys.argv.pop(1)) if __name__ == "__main__" else None
 SITE = os.path.abspath(sys.argv.pop(1)) if __name__ == "__main__" else None
@@ -365,6 +366,81 @@ class InvalidTextTest(SheetTestCase):
         self.assertIsNone(sheet["drawing"])
 
 
+class LongTextTest(SheetTestCase):
+    """Texts pasted at lengths that no wheel needs, read without carrying them
+    back from the page (READ_LONG_TEXT)."""
+
+    def wait_long_text(self, condition, what):
+        """The ERD's field and the results as READ_LONG_TEXT reads them, once
+        condition holds."""
+        seen = {}
+
+        def holds():
+            seen["state"] = self.browser.run(READ_LONG_TEXT, "erd")
+            return condition(seen["state"])
+        try:
+            wait_for(holds, what)
+        except AssertionError as failure:
+            raise AssertionError("%s; the sheet: %s" % (failure, seen["state"])) from None
+        return seen["state"]
+
+    def assert_nothing_else_shown(self, state):
+        """No result, no download, and no link: the address is bare, and says
+        why, when the texts are longer than a link holds."""
+        self.assertTrue(state["dashed"], state)
+        self.assertEqual((state["json"], state["svg"], state["drawing"]), (False, False, False))
+        self.assertEqual(state["hash"], "")
+        self.assertIn("longer than a link holds", state["actionMessage"])
+
+    def test_a_long_paste_is_marked_and_mended_without_a_reload(self):
+        """1.4 MB of digits and a letter, pasted into the ERD of a wheel typed
+        before: the field marked with the converter's message quoting the
+        whole text, nothing of the wheel before left; then mended."""
+        self.sheet.type("spokes", "32")
+        self.sheet.select("erd")
+        text = "6" * 1400000 + "x"
+        self.browser.insert_text(text)
+        # WebKit keeps a paste's first 524 288 characters: still no number.
+        kept = WEBKIT_LONGEST_TEXT if self.engine == "webkit" else len(text)
+        state = self.wait_long_text(lambda s: s["length"] == kept and s["marked"],
+                                    "the ERD's %d characters marked" % kept)
+        self.assertEqual((state["sixes"], state["quoted"], state["wheelError"]), (True, True, None))
+        self.assertTrue(state["announced"].startswith("No results: '666"), state["announced"])
+        self.assert_nothing_else_shown(state)
+        self.sheet.click("#copy-link")
+        self.assertIn("longer than a link holds", self.browser.run(READ_LONG_TEXT, "erd")["actionMessage"])
+        sheet = self.sheet.type("erd", "603")
+        self.assert_matches_calc(sheet, {"spokes": "32", "erd": "603"})
+        self.assertEqual((sheet["hash"], sheet["actionMessage"]), ("#erd=603&spokes=32", ""))
+
+    # The room left in the module's memory against a paste of 64 K characters:
+    # too little for the page's copy of the text, for the module's copy, and
+    # for reading it (the converter's message quotes it, the results hold the
+    # message).
+    ROOMS = [("the page's copy", 32 * 1024), ("the module's copy", 96 * 1024),
+             ("reading it", 160 * 1024)]
+
+    def test_where_memory_runs_out_the_sheet_says_so_and_recovers(self):
+        text = "6" * (64 * 1024) + "x"
+        for name, room in self.ROOMS:
+            with self.subTest(name):
+                self.sheet.open(self.url)
+                self.sheet.type("spokes", "32")
+                self.sheet.select("erd")
+                try:
+                    self.browser.run(HOLD_MEMORY, room)
+                    self.browser.insert_text(text)
+                    state = self.wait_long_text(
+                        lambda s: s["length"] == len(text) and "Out of memory." in
+                        "%s %s" % (s["wheelError"], s["error"]), "Out of memory. said")
+                finally:
+                    self.browser.run(GIVE_BACK_MEMORY)
+                self.assert_nothing_else_shown(state)
+                sheet = self.sheet.type("erd", "603")
+                self.assert_matches_calc(sheet, {"spokes": "32", "erd": "603"})
+                self.assertIsNone(sheet["wheelError"])
+
+
 class AnnouncementTest(SheetTestCase):
     def test_results_and_warnings_announced_once_per_change(self):
         self.browser.run("""
@@ -442,18 +518,27 @@ class ShareTest(SheetTestCase):
              {"spokes": "32"}, None),
             ("broken percent-encoding", "erd=%E0%A4%A&spokes=%zz&hole=2,6",
              {"hole": "2,6"}, "not properly percent-encoded"),
+            # A key is decoded before it is looked up; one that does not
+            # decode is none of the sheet's.
+            ("percent-encoded keys, one with a broken value", "%65rd=%ZZ&sp%6Fkes=32&hole=2,6",
+             {"spokes": "32", "hole": "2,6"},
+             "The address's value for erd is not properly percent-encoded: it was not used."),
+            ("keys that do not decode", "%ZZ=1&e%ZZrd=2&erd%=3&hole=2,6", {"hole": "2,6"}, None),
             ("a key without a value", "erd&spokes=32", {"erd": "", "spokes": "32"}, None),
             ("just over 4 KB", "erd=603&x=" + "1" * 4096, {}, "more than 4 KB"),
-        ] + [("over 100 characters in " + key, "hole=2,6&" + key + "=" + "1" * 101,
-              {"hole": "2,6"}, "value for %s is longer than 100 characters" % key)
-             for key in self.keys()]
+        ] + [("exactly 100 characters in " + key, "hole=2,6&" + key + "=" + "1" * 100,
+              {"hole": "2,6", key: "1" * 100}, None)
+             for key in self.keys() if key not in CHOICES] + [
+            ("over 100 characters in " + key, "hole=2,6&" + key + "=" + "1" * 101,
+             {"hole": "2,6"}, "value for %s is longer than 100 characters" % key)
+            for key in self.keys()]
         for name, fragment, applied, message in cases:
             with self.subTest(name):
                 sheet = self.sheet.open(self.url + "#" + fragment)
                 expected = dict(START, **applied)
                 self.assertEqual(values(sheet), expected)
                 if message:
-                    self.assertIn(message, sheet["linkMessage"])
+                    self.assertIn(message, sheet["linkMessage"] or "")
                 else:
                     self.assertIsNone(sheet["linkMessage"])
                 self.assertFalse(self.browser.run(
@@ -492,10 +577,19 @@ class ShareTest(SheetTestCase):
         self.assertFalse(self.browser.run("return !!window.ran"))
         self.assertEqual(side_cells(sheet, "length", "left")["text"], "279,8")
 
-    def test_a_new_fragment_in_an_open_sheet_is_read(self):
+    def test_a_new_fragment_in_an_open_sheet_is_read_and_announced(self):
+        # Over texts longer than a link holds: the new link is the address,
+        # and nothing says otherwise.
+        self.sheet.paste("erd", "1" * 5000)
+        self.assertIn("longer than a link holds", self.sheet.read()["actionMessage"])
         self.browser.run("location.hash = 'erd=603&spokes=32'")
         sheet = self.sheet.wait(lambda s: values(s)["erd"] == "603", "the new link read")
         self.assert_matches_calc(sheet, {"erd": "603", "spokes": "32"})
+        self.assertEqual(sheet["actionMessage"], "")
+        lengths = calc_json(CALC, {"erd": "603", "spokes": "32"})[1]
+        self.assertIn("left %s mm, right %s mm" % (lengths["left"]["length"],
+                                                   lengths["right"]["length"]),
+                      sheet["announcement"])
 
     def test_copy_link_says_what_happened(self):
         self.sheet.type("erd", "603")
@@ -666,8 +760,33 @@ class SiteTest(SheetTestCase):
         self.assert_matches_calc(sheet, {"erd": "603", "spokes": "32", "tension": "120kgf"})
 
 
-for mixin in (ResultsTest, InvalidTextTest, AnnouncementTest, ShareTest, LayoutTest, PrintTest,
-              OfflineTest, SiteTest):
+# A field and what depends on it, without carrying a long text back from the
+# page: the field's text's length and whether it is sixes and a letter,
+# whether it is marked, whether its message quotes it whole as the converter
+# does, the start of its message, the wheel's, the announcement's and the
+# address's, whether every result is a dash, which downloads are offered,
+# whether a drawing is shown, and the message beside the buttons.
+READ_LONG_TEXT = """
+const input = document.getElementById('field-' + arguments[0]);
+const error = document.getElementById(input.id + '-error').textContent;
+const wheelError = document.getElementById('wheel-error');
+return {length: input.value.length, sixes: /^6+x?$/.test(input.value),
+        marked: input.getAttribute('aria-invalid') === 'true',
+        quoted: error === "'" + input.value + "' is not a valid floating point value.",
+        error: error.slice(0, 100), wheelError: wheelError.hidden ? null : wheelError.textContent,
+        announced: document.getElementById('announcement').textContent.slice(0, 100),
+        dashed: Array.from(document.querySelectorAll('#result-rows td')).every(
+            (cell) => cell.textContent === '\u2013' && cell.dataset.value === undefined),
+        json: !document.getElementById('download-json').disabled,
+        svg: !document.getElementById('download-svg').disabled,
+        drawing: !!document.querySelector('#drawing svg'),
+        hash: location.hash.slice(0, 100),
+        actionMessage: document.getElementById('action-message').textContent};
+"""
+
+
+for mixin in (ResultsTest, InvalidTextTest, LongTextTest, AnnouncementTest, ShareTest, LayoutTest,
+              PrintTest, OfflineTest, SiteTest):
     engines.test_classes(mixin, globals())
 del mixin
 

@@ -217,6 +217,23 @@ TEST_F(InputEvents, OverflowingInputKeepsResults) {
     EXPECT_EQ(Results(), Lengths("279,8", "279,8"));
 }
 
+// 2 MB of digits and a letter, pasted: the same boxes as in the browser
+// (page_test) and under Windows (vcl_win32_tests), the whole text quoted, and
+// the next change counts. Compared without printing, should they differ.
+TEST_F(InputEvents, LongPasteIsQuotedWholeByBothEditsOfItsPair) {
+    const std::string text = std::string(2 * 1024 * 1024, '6') + "x";
+    Paste(form->Edit3, QString::fromStdString(text));
+    const std::string message = "'" + text + "' is not a valid floating point value.";
+    const std::vector<std::string> texts = reports.Texts();
+    ASSERT_EQ(texts.size(), 2u);
+    for (const std::string& shown : texts) {
+        EXPECT_TRUE(shown == message) << "a box of " << shown.size() << " bytes";
+    }
+    EXPECT_EQ(Results(), Lengths("279,8", "279,8"));
+    Type(form->Edit3, "38");
+    EXPECT_EQ(Results(), Lengths("280", "280"));
+}
+
 TEST_F(InputEvents, BlanksAreNotEmpty) {
     Type(form->Edit1, " ");
     EXPECT_EQ(reports.Texts(), std::vector<std::string>{"' ' is not a valid integer value."});

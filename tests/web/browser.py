@@ -60,6 +60,23 @@ return new Promise(done => {
 });
 """
 
+# The longest text that WebKit keeps in a field: it cuts a paste there.
+WEBKIT_LONGEST_TEXT = 524288
+
+# Takes the WebAssembly module's memory, grown as far as the browser lets it
+# grow, all but arguments[0] bytes: room for the program's small needs and
+# none for a long text. The blocks wait in window.heldMemory for
+# GIVE_BACK_MEMORY.
+HOLD_MEMORY = """
+const spare = Module._malloc(arguments[0]);
+window.heldMemory = [];
+for (let size = 1 << 26; size >= 1024; size >>= 2) {
+  for (let block; (block = Module._malloc(size));) heldMemory.push(block);
+}
+Module._free(spare);
+"""
+GIVE_BACK_MEMORY = "heldMemory.forEach((block) => Module._free(block)); heldMemory = [];"
+
 
 def free_port():
     with socket.socket() as probe:

@@ -11,7 +11,8 @@ import tempfile
 import unittest
 
 import engines
-from browser import INDEX, LAYOUT, LOAD_ICON, MEMBER_EDITS, TITLE, Page, file_url, wait_for
+from browser import (GIVE_BACK_MEMORY, HOLD_MEMORY, INDEX, LAYOUT, LOAD_ICON, MEMBER_EDITS, TITLE,
+                     WEBKIT_LONGEST_TEXT, Page, file_url, wait_for)
 
 PAGE = ""
 
@@ -201,6 +202,72 @@ class PageTest(engines.BrowserPerClass):
             self.page.wait(lambda f: f["box"] is None, "the box to close")
         finally:
             shutil.rmtree(folder)
+
+    # Long texts and memory.
+
+    def wait_edit3_state(self, condition, what):
+        """Edit3's state as READ_LONG_TEXT_STATE reads it, once condition holds."""
+        seen = {}
+
+        def holds():
+            seen["state"] = self.browser.run(READ_LONG_TEXT_STATE, Page.selector("Edit3"),
+                                             Page.selector("Panel19"), Page.selector("Panel20"))
+            return condition(seen["state"])
+        try:
+            wait_for(holds, what)
+        except AssertionError as failure:
+            raise AssertionError("%s; the state: %s" % (failure, seen["state"])) from None
+        return seen["state"]
+
+    def paste_into_edit3(self, text):
+        """Pastes over Edit3's whole text, counting the boxes that open from then on."""
+        self.page.click("Edit3")
+        self.page.wait(lambda f: f["focus"] == INDEX["Edit3"], "the focus in Edit3")
+        self.browser.press("End", "Shift+Home")
+        self.browser.run(COUNT_BOXES)
+        self.browser.insert_text(text)
+
+    def test_a_long_paste_gets_the_windows_answer_and_the_program_goes_on(self):
+        """2 MB of digits and a letter, pasted: both edits of the pair report
+        the converter's message quoting the whole text, nothing else changes,
+        and the next change counts."""
+        text = "6" * (2 * 1024 * 1024) + "x"
+        self.paste_into_edit3(text)
+        # WebKit keeps a paste's first 524 288 characters: still no number.
+        kept = WEBKIT_LONGEST_TEXT if self.engine == "webkit" else len(text)
+        for opened in (1, 2):  # Edit10's handler inside the mirroring, then Edit3's own
+            self.wait_edit3_state(
+                lambda s: s["opened"] == opened and s["quoted"] and s["onOk"]
+                and (s["length"], s["sixes"]) == (kept, True),
+                "box %d quoting the %d characters of Edit3" % (opened, kept))
+            self.browser.press("Enter")
+        state = self.wait_edit3_state(lambda s: not s["open"] and s["focus"],
+                                      "the boxes closed, the focus back in Edit3")
+        self.assertEqual((state["opened"], state["results"]), (2, ["279,8", "279,8"]))
+        self.browser.press("End", "Shift+Home")
+        self.browser.type("38")
+        self.page.wait_results("280", "280")
+
+    def test_a_paste_that_memory_cannot_hold_is_reported_and_the_program_goes_on(self):
+        """With the module's memory taken but for 128 KB, a paste of 256 KB:
+        one box, "Out of memory.", nothing else changes, and once there is
+        memory again the next change counts."""
+        try:
+            self.browser.run(HOLD_MEMORY, 128 * 1024)
+            self.paste_into_edit3("6" * (256 * 1024) + "x")
+            self.wait_edit3_state(lambda s: s["boxText"] == "Out of memory." and s["onOk"],
+                                  "the box saying Out of memory.")
+            self.browser.press("Enter")
+            state = self.wait_edit3_state(lambda s: not s["open"] and s["focus"],
+                                          "the box closed, the focus back in Edit3")
+            self.assertEqual(state["results"], ["279,8", "279,8"])
+        finally:
+            self.browser.run(GIVE_BACK_MEMORY)
+        self.browser.press("End", "Shift+Home")
+        self.browser.type("38")
+        state = self.wait_edit3_state(lambda s: s["results"] == ["280", "280"],
+                                      "the results of 38")
+        self.assertEqual(state["opened"], 1)
 
     # Keyboard and settings.
 
@@ -394,6 +461,31 @@ return {
   dialogs: all('[role=alertdialog]').filter(e => e.open).map(
       e => [named(e, 'aria-labelledby'), named(e, 'aria-describedby')]),
 };
+"""
+
+# Counts the error boxes that open, in window.boxesOpened.
+COUNT_BOXES = """
+window.boxesOpened = 0;
+new MutationObserver((records) => records.forEach((record) => {
+  if (record.oldValue === null) boxesOpened += 1;
+})).observe(document.getElementById('message-box'),
+            {attributes: true, attributeFilter: ['open'], attributeOldValue: true});
+"""
+# The error box and the edit at arguments[0], without carrying a long text
+# back: the boxes opened so far, whether one is open, the start of its text
+# and whether it quotes the edit's text whole in the converter's message, the
+# focus on OK or in the edit, the text's length and whether it is sixes and a
+# letter, and the results (the panels at arguments[1] and [2]).
+READ_LONG_TEXT_STATE = """
+const box = document.getElementById('message-box');
+const edit = document.querySelector(arguments[0]);
+const shown = box.querySelector('.text').textContent;
+return {opened: window.boxesOpened, open: box.open, boxText: box.open ? shown.slice(0, 100) : null,
+        quoted: box.open && shown === "'" + edit.value + "' is not a valid floating point value.",
+        onOk: document.activeElement === box.querySelector('button'),
+        focus: document.activeElement === edit,
+        length: edit.value.length, sixes: /^6+x?$/.test(edit.value),
+        results: [arguments[1], arguments[2]].map((s) => document.querySelector(s).textContent)};
 """
 
 # Each write into the live region, with the text it left.

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <new>
 
 #include "platform/vcl/web/native_control.h"
 
@@ -61,7 +62,8 @@ TControl* ControlOfId(int id) {
 }
 
 std::string TakeText(char* text) {
-    std::string taken = text ? text : "";
+    if (!text) throw std::bad_alloc();
+    std::string taken = text;
     std::free(text);
     return taken;
 }

@@ -33,5 +33,6 @@ class TNativeControl {
 // The control whose element posted an event.
 TControl* ControlOfId(int id);
 
-// A text that the page's script handed over in memory of malloc's, freed here.
+// A text that the page's script handed over in memory of malloc's, freed
+// here; none (malloc found no room for it) raises std::bad_alloc.
 std::string TakeText(char* text);

@@ -6,11 +6,13 @@
 // system's). Runs on a display of 192 pixels per inch (tests/wine/at_density).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/rtl/str_to_float.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/check_box.h"
 #include "platform/vcl/edit.h"
@@ -156,6 +158,43 @@ TEST_F(BackEndTest, EachAssignmentRunsTheHandlerOnce) {
     edit->SetText("37");  // the same text: no change
     edit->SetText("");
     EXPECT_EQ(seen, (std::vector<std::string>{""}));
+}
+
+// The text as the clipboard's, owned by the window.
+bool PutOnClipboard(HWND owner, const std::string& ascii) {
+    const std::wstring text(ascii.begin(), ascii.end());
+    if (!OpenClipboard(owner)) return false;
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    bool put = false;
+    if (memory) {
+        std::copy(text.c_str(), text.c_str() + text.size() + 1,
+                  static_cast<wchar_t*>(GlobalLock(memory)));
+        GlobalUnlock(memory);
+        put = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+        if (!put) GlobalFree(memory);
+    }
+    CloseClipboard();
+    return put;
+}
+
+// Digits and a letter, pasted over the edit's text as Ctrl+V pastes
+// (WM_PASTE): the handler gets them whole and its error box quotes them
+// whole, as in the browser (page_test) and with Qt (ui_tests), which paste
+// 2 MB. Here 64 KB, twice the 30 000 characters an edit takes by default:
+// Wine's edit takes time growing with the square of a pasted line's length
+// (34 s for 256 KB).
+TEST_F(BackEndTest, ALongPasteReachesTheHandlerWhole) {
+    SmallForm small(application.get());
+    TEdit* edit = small.edit;
+    edit->OnChange = [edit](TObject*) { StrToFloat(edit->Text()); };
+    const std::string text = std::string(64 * 1024, '6') + "x";
+    ASSERT_TRUE(PutOnClipboard(small.form->Native().Handle(), text));
+    SendMessageW(edit->Native().Handle(), EM_SETSEL, 0, -1);
+    SendMessageW(edit->Native().Handle(), WM_PASTE, 0, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0] == "'" + text + "' is not a valid floating point value.")
+        << "a box of " << boxes[0].size() << " bytes";
 }
 
 TEST(ApplicationStartTest, AFailedStartLeavesNoApplication) {
