@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -216,11 +216,20 @@ TEST_P(LacingSvgOfOddSizes, WritesOnlyNumbersAFloatHolds) {
     }
     EXPECT_TRUE(size.drawn);
     EXPECT_EQ(svg.find("null"), std::string::npos);
-    // Every number in an attribute, as an SVG parser takes it.
-    const std::regex number(R"([-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)");
-    for (std::sregex_iterator it(svg.begin(), svg.end(), number), end; it != end; ++it) {
-        const double value = std::strtod(it->str().c_str(), nullptr);
-        EXPECT_LE(std::fabs(value), std::numeric_limits<float>::max()) << it->str();
+    // Every number, as an SVG parser takes it from where it starts.
+    for (const char* at = svg.c_str(); *at != '\0';) {
+        const bool starts =
+            std::isdigit(static_cast<unsigned char>(*at)) ||
+            ((*at == '-' || *at == '.') && std::isdigit(static_cast<unsigned char>(at[1])));
+        if (!starts) {
+            ++at;
+            continue;
+        }
+        char* end = nullptr;
+        const double value = std::strtod(at, &end);
+        EXPECT_LE(std::fabs(value), std::numeric_limits<float>::max())
+            << std::string_view(at, static_cast<std::size_t>(end - at));
+        at = end;
     }
 }
 

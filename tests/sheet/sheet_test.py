@@ -30,6 +30,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import engines  # noqa: E402
 from browser import (GIVE_BACK_MEMORY, HOLD_MEMORY, WEBKIT_LONGEST_TEXT, free_port,  # noqa: E402
                      serve)
+from waiting import wait_for_state  # noqa: E402
 
 SHEET = os.path.abspath(sys.argv.pop(1)) if __name__ == "__main__" else None
 SITE = os.path.abspath(sys.argv.pop(1)) if __name__ == "__main__" else None
@@ -373,16 +374,7 @@ class LongTextTest(SheetTestCase):
     def wait_long_text(self, condition, what):
         """The ERD's field and the results as READ_LONG_TEXT reads them, once
         condition holds."""
-        seen = {}
-
-        def holds():
-            seen["state"] = self.browser.run(READ_LONG_TEXT, "erd")
-            return condition(seen["state"])
-        try:
-            wait_for(holds, what)
-        except AssertionError as failure:
-            raise AssertionError("%s; the sheet: %s" % (failure, seen["state"])) from None
-        return seen["state"]
+        return wait_for_state(lambda: self.browser.run(READ_LONG_TEXT, "erd"), condition, what)
 
     def assert_nothing_else_shown(self, state):
         """No result, no download, and no link: the address is bare, and says

@@ -18,3 +18,18 @@ def wait_for(condition, what, deadline=DEADLINE):
         if time.monotonic() > end:
             raise AssertionError("waited %d s for %s; last saw %r" % (deadline, what, seen))
         time.sleep(0.02)
+
+
+def wait_for_state(read, condition, what, deadline=DEADLINE):
+    """What read() returns once condition holds of it, within the deadline;
+    else fails, saying what it waited for and the state it read last."""
+    seen = {}
+
+    def holds():
+        seen["state"] = read()
+        return condition(seen["state"])
+    try:
+        wait_for(holds, what, deadline)
+    except AssertionError as failure:
+        raise AssertionError("%s; the state: %s" % (failure, seen.get("state"))) from None
+    return seen["state"]

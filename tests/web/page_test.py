@@ -13,6 +13,7 @@ import unittest
 import engines
 from browser import (GIVE_BACK_MEMORY, HOLD_MEMORY, INDEX, LAYOUT, LOAD_ICON, MEMBER_EDITS, TITLE,
                      WEBKIT_LONGEST_TEXT, Page, file_url, wait_for)
+from waiting import wait_for_state
 
 PAGE = ""
 
@@ -207,17 +208,9 @@ class PageTest(engines.BrowserPerClass):
 
     def wait_edit3_state(self, condition, what):
         """Edit3's state as READ_LONG_TEXT_STATE reads it, once condition holds."""
-        seen = {}
-
-        def holds():
-            seen["state"] = self.browser.run(READ_LONG_TEXT_STATE, Page.selector("Edit3"),
-                                             Page.selector("Panel19"), Page.selector("Panel20"))
-            return condition(seen["state"])
-        try:
-            wait_for(holds, what)
-        except AssertionError as failure:
-            raise AssertionError("%s; the state: %s" % (failure, seen["state"])) from None
-        return seen["state"]
+        return wait_for_state(lambda: self.browser.run(
+            READ_LONG_TEXT_STATE, Page.selector("Edit3"), Page.selector("Panel19"),
+            Page.selector("Panel20")), condition, what)
 
     def paste_into_edit3(self, text):
         """Pastes over Edit3's whole text, counting the boxes that open from then on."""
