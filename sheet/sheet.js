@@ -23,8 +23,6 @@
   const DASH = '–';
   const MOST_VALUE_CHARACTERS = 100;
   const MOST_FRAGMENT_BYTES = 4096;
-  const LINK_TOO_LONG = 'The texts are longer than a link holds (4 KB after its #): ' +
-                        'the address holds none of them until they are shorter.';
   // How long typing pauses before the live region speaks: a screen reader
   // then hears the wheel typed, not each half-typed number on the way.
   const ANNOUNCE_AFTER_MS = 700;
@@ -39,6 +37,13 @@
   const MOST_PRINTED_MESSAGE = 200;
 
   const $ = (id) => document.getElementById(id);
+
+  // The page's language (platform/web/page_language.js), its own words
+  // (page_words.js), and the module's number for it.
+  let language = pageLanguage();
+  let words = PAGE_WORDS[language];
+  const say = (key, ...values) => filledIn(words[key], values);
+  const moduleLanguage = () => PAGE_LANGUAGES.findIndex((spoken) => spoken.code === language);
   function element(tag, properties, children) {
     const made = document.createElement(tag);
     Object.assign(made, properties || {});
@@ -55,6 +60,11 @@
   let announceTimer = null;
   const changedFields = new Set();  // the fields typed into since the last announcement
   let sideSelect = null;  // the rim offset's side, for a keypad without a minus
+  const labels = [];  // per field: its <label>
+  const units = [];  // per field: its unit's <span>
+  const fieldSections = [];  // per field: the <details> of its section, or null
+  const headers = [];  // per row: its <th>
+  let linkProblems = [];  // what the address's link had wrong: [a key of the words, its values...]
 
   function buildFields() {
     const list = $('fields');
@@ -62,8 +72,7 @@
       const id = 'field-' + field.key;
       const input = field.flag ? element('input', {id: id, type: 'checkbox'})
         : field.choices.length
-        ? element('select', {id: id}, field.choices.map((choice) =>
-            element('option', {value: choice, textContent: choice})))
+        ? element('select', {id: id}, field.choices.map((choice) => element('option', {value: choice})))
         : element('input', {id: id, type: 'text', autocomplete: 'off', spellcheck: false});
       inputs.push(input);
       setText(i, field.start);
@@ -74,36 +83,58 @@
       }
       input.setAttribute('autocapitalize', 'off');
       input.dataset.key = field.key;
-      const unit = element('span', {className: 'unit', id: id + '-unit', textContent: field.unit});
+      const unit = element('span', {className: 'unit', id: id + '-unit'});
       const error = element('span', {className: 'error', id: id + '-error'});
       input.setAttribute('aria-describedby', (field.unit ? unit.id + ' ' : '') + error.id);
       input.addEventListener('input', () => changed(i));
-      // What an emptied field falls back to: a report option's default (or
-      // none, for the tension); a right side's follows its partner (showFields).
-      if (field.emptyIsStart) input.placeholder = field.start ? 'default: ' + field.start : 'none';
-      const parts = [element('label', {htmlFor: id, textContent: field.label}), input, unit];
+      const label = element('label', {htmlFor: id});
+      const parts = [label, input, unit];
       if (field.key === RIM_OFFSET) {
         // Which flange the holes lie toward, so that no minus sign is needed.
         sideSelect = element('select', {id: id + '-side', className: 'side'}, [
-          element('option', {value: 'left', textContent: 'toward the left flange'}),
-          element('option', {value: 'right', textContent: 'toward the right flange'})]);
-        sideSelect.setAttribute('aria-label', field.label + ': side');
+          element('option', {value: 'left'}), element('option', {value: 'right'})]);
         sideSelect.addEventListener('change', () => changed(i));
         parts.push(sideSelect);
       }
       parts.push(error);
       const row = element('div', {className: 'field' + (field.partner !== null ? ' right' : '')}, parts);
-      (field.section ? sectionFields(field.section) : list).append(row);
+      fieldSections.push(field.section ? sectionFields(field.section) : null);
+      (fieldSections[i] || list).append(row);
       errorTexts.push(error);
+      labels.push(label);
+      units.push(unit);
+    });
+  }
+
+  // The fields' words in the page's language: the labels, units, choices,
+  // section titles, and what an emptied field falls back to (a report
+  // option's default, or none for the tension; a right side's follows its
+  // partner, which showFields says).
+  function wordFields() {
+    fields.forEach((field, i) => {
+      labels[i].textContent = field.label;
+      units[i].textContent = field.unit;
+      if (field.choices.length && !field.flag) {
+        Array.from(inputs[i].options, (option, k) => { option.textContent = (field.choiceWords || field.choices)[k]; });
+      }
+      if (field.emptyIsStart) {
+        inputs[i].placeholder = field.start ? say('fallsBackTo', field.start) : say('fallsBackToNone');
+      }
+      if (fieldSections[i]) fieldSections[i].querySelector('summary').textContent = field.section;
+      if (field.key === RIM_OFFSET) {
+        sideSelect.options[0].textContent = say('towardLeft');
+        sideSelect.options[1].textContent = say('towardRight');
+        sideSelect.setAttribute('aria-label', say('fieldSide', field.label));
+      }
     });
   }
 
   // A section's fields, in a disclosure of its own, closed until opened,
   // after the others.
-  const sections = new Map();  // a section's title to its <details>
+  const sections = new Map();  // a section's title at start to its <details>
   function sectionFields(title) {
     if (!sections.has(title)) {
-      const details = element('details', {className: 'section'}, [element('summary', {textContent: title})]);
+      const details = element('details', {className: 'section'}, [element('summary')]);
       $('fields').append(details);
       sections.set(title, details);
     }
@@ -133,14 +164,15 @@
   // that a link's texts show.
   function openGivenSections() {
     fields.forEach((field, i) => {
-      if (field.section && textOf(i) !== field.start) sections.get(field.section).open = true;
+      if (fieldSections[i] && textOf(i) !== field.start) fieldSections[i].open = true;
     });
   }
 
   function buildTable() {
     const body = $('result-rows');
     rows.forEach((row) => {
-      const header = element('th', {scope: 'row', textContent: row.label + (row.unit ? ', ' + row.unit : '')});
+      const header = element('th', {scope: 'row'});
+      headers.push(header);
       const pair = [element('td'), element('td')];
       const line = element('tr', {className: LENGTH_KEYS.includes(row.key) ? 'length' : ''},
                            [header].concat(pair));
@@ -148,6 +180,16 @@
       body.append(line);
       cells.push(pair);
     });
+  }
+
+  const rowHeading = (row) => row.label + (row.unit ? ', ' + row.unit : '');
+
+  // The table's row headings in the page's language, the longest spoke's
+  // row too where it is shown.
+  function wordTable() {
+    rows.forEach((row, r) => { headers[r].textContent = rowHeading(row); });
+    const line = document.querySelector('#result-rows tr[data-key="' + longestRow.key + '"]');
+    if (line) line.cells[0].textContent = rowHeading(longestRow);
   }
 
   // A key or a value of the fragment percent-decoded, or null where it does
@@ -170,16 +212,15 @@
 
   // The texts of the address's fragment, keyed by option name. Keys that are
   // not the sheet's, a key given twice, and a value that is too long or not
-  // percent-encoded properly are not used, each with a sentence in
-  // `problems`: a misspelt key would otherwise give the standard wheel's
-  // lengths unawares.
+  // percent-encoded properly are not used, each with its sentence in
+  // `problems` (a key of the words and its values): a misspelt key would
+  // otherwise give the standard wheel's lengths unawares.
   function readFragment(hash) {
     const texts = new Map();
     const problems = [];
     const fragment = hash.replace(/^#/, '');
     if (fragment.length > MOST_FRAGMENT_BYTES) {
-      problems.push('The address holds more than 4 KB after its #, more than any wheel needs: ' +
-                    'it was not read, and the sheet shows the standard wheel.');
+      problems.push(['fragmentTooLong']);
       return {texts: texts, problems: problems};
     }
     const unknown = [];
@@ -196,12 +237,11 @@
       given.set(key, (given.get(key) || 0) + 1);
       const value = decoded(equals < 0 ? '' : pair.slice(equals + 1));
       if (value === null) {
-        problems.push("The address's value for " + key + ' is not properly percent-encoded: it was not used.');
+        problems.push(['valueNotEncoded', key]);
         return;
       }
       if (value.length > MOST_VALUE_CHARACTERS) {
-        problems.push("The address's value for " + key + ' is longer than ' + MOST_VALUE_CHARACTERS +
-                      ' characters: it was not used.');
+        problems.push(['valueTooLong', key, MOST_VALUE_CHARACTERS]);
         return;
       }
       texts.set(key, value);
@@ -209,13 +249,10 @@
     given.forEach((count, key) => {
       if (count < 2) return;
       texts.delete(key);
-      problems.push('The address gives ' + key + ' ' + count + ' times: none of them was used.');
+      problems.push(['keyGivenTwice', key, count]);
     });
     if (unknown.length) {
-      problems.push('The address names ' + (unknown.length === 1 ? 'a key' : 'keys') +
-                    ' that the sheet does not know: ' + unknown.join(', ') +
-                    '. ' + (unknown.length === 1 ? 'It was' : 'They were') +
-                    ' not used: check the link.');
+      problems.push([unknown.length === 1 ? 'unknownKey' : 'unknownKeys', unknown.join(', ')]);
     }
     return {texts: texts, problems: problems};
   }
@@ -234,17 +271,21 @@
       // A <select> or a check box takes only its choices.
       if (!setText(i, text)) {
         setText(i, field.start);
-        read.problems.push("The address's value for " + field.key + ' is not one of ' +
-                           field.choices.join(', ') + ': it was not used.');
+        read.problems.push(['notAChoice', field.key, field.choices.join(', ')]);
       }
     });
     openGivenSections();
-    const message = $('link-message');
-    message.textContent = read.problems.join(' ');
-    message.hidden = read.problems.length === 0;
+    linkProblems = read.problems;
+    showLinkProblems();
     // The address is the link that came until the user types.
     linkTooLong = false;
     $('action-message').textContent = '';
+  }
+
+  function showLinkProblems() {
+    const message = $('link-message');
+    message.textContent = linkProblems.map((problem) => say(...problem)).join(' ');
+    message.hidden = linkProblems.length === 0;
   }
 
   // The field's text as the module and the address take it: a check box's
@@ -280,7 +321,7 @@
       Module['_free'](pointer);
       return taken;
     });
-    const results = stored && Module['_SheetCompute']();
+    const results = stored && Module['_SheetCompute'](moduleLanguage());
     return results ? JSON.parse(UTF8ToString(results)) : null;
   }
 
@@ -289,7 +330,7 @@
   // window's error box.
   function outOfMemory() {
     return {errors: fields.map(() => null), placeholders: fields.map(() => null),
-            wheel: {error: 'This wheel cannot be computed: Out of memory.'}};
+            wheel: {error: say('outOfMemory')}};
   }
 
   function showFields(results) {
@@ -299,7 +340,7 @@
       if (message) inputs[i].setAttribute('aria-invalid', 'true');
       else inputs[i].removeAttribute('aria-invalid');
       if (field.partner !== null) {
-        inputs[i].placeholder = 'as left: ' + inputs[field.partner].value;
+        inputs[i].placeholder = say('asLeft', inputs[field.partner].value);
       } else if (results.placeholders[i] != null && inputs[i].placeholder !== results.placeholders[i]) {
         // What the wheel gives an empty field (a side's spokes); the others
         // keep the fallback they were made with.
@@ -342,8 +383,7 @@
       return;
     }
     if (!line) {
-      const label = longestRow.label + ', ' + longestRow.unit;
-      line = element('tr', {className: 'length'}, [element('th', {scope: 'row', textContent: label}),
+      line = element('tr', {className: 'length'}, [element('th', {scope: 'row', textContent: rowHeading(longestRow)}),
                                 element('td'), element('td')]);
       line.dataset.key = longestRow.key;
       $('result-rows').firstElementChild.after(line);
@@ -364,14 +404,14 @@
     const lines = Array.from(document.querySelectorAll('#result-rows tr.length'), (line) =>
       element('div', {className: 'bar-row'}, Array.from(line.cells, (cell, c) =>
         element('span', {className: c ? 'bar-value' : 'bar-label', textContent: cell.textContent}))));
-    const sides = element('div', {className: 'bar-row bar-sides'}, ['', 'Left', 'Right'].map((side) =>
+    const sides = element('div', {className: 'bar-row bar-sides'}, ['', words.left, words.right].map((side) =>
       element('span', {textContent: side})));
     $('length-bar').replaceChildren(sides, ...lines);
   }
 
   // A text as a print gives it: shortened where a line would not hold it.
   function printed(text, most) {
-    return text.length <= most ? text : text.slice(0, most) + '… (' + text.length + ' characters)';
+    return text.length <= most ? text : text.slice(0, most) + say('printedCharacters', text.length);
   }
 
   // What only a print shows: the date, the inputs as a list of their texts
@@ -380,8 +420,7 @@
   function showJob(results) {
     const errors = results.errors.filter((e) => e).map((e) => printed(e, MOST_PRINTED_MESSAGE));
     $('job-notice').textContent = errors.length
-      ? 'This sheet is incomplete: a text does not read, and the results that depend on it are dashes. ' +
-        errors.join(' ')
+      ? [say('incomplete')].concat(errors).join(' ')
       : '';
     const items = [];
     fields.forEach((field, i) => {
@@ -390,7 +429,7 @@
       const typed = field.flag || inputs[i].value !== '';
       items.push(element('div', {className: typed ? '' : 'fallback'}, [
         element('dt', {textContent: field.label}),
-        element('dd', {textContent: typed ? printedValue(i, results) : inputs[i].placeholder || 'empty'})]));
+        element('dd', {textContent: typed ? printedValue(i, results) : inputs[i].placeholder || say('printedEmpty')})]));
     });
     $('job-inputs').replaceChildren(...items);
   }
@@ -417,8 +456,8 @@
   function showDate() {
     const today = new Date();
     const two = (n) => String(n).padStart(2, '0');
-    $('print-date').textContent = 'Printed on ' + today.getFullYear() + '-' + two(today.getMonth() + 1) +
-                                  '-' + two(today.getDate());
+    $('print-date').textContent = say('printedOn', today.getFullYear() + '-' + two(today.getMonth() + 1) +
+                                      '-' + two(today.getDate()));
   }
 
   function showWarnings(results) {
@@ -431,7 +470,7 @@
       item.dataset.kind = warning.kind;
       return item;
     }));
-    if (wheel && sentences.length === 0) list.append(element('li', {className: 'none', textContent: 'None.'}));
+    if (wheel && sentences.length === 0) list.append(element('li', {className: 'none', textContent: say('noWarnings')}));
     if (!wheel) list.append(element('li', {className: 'none', textContent: DASH}));
     return sentences;
   }
@@ -444,9 +483,9 @@
     const caption = $('drawing-text');
     if (!wheel || !wheel.svg) {
       place.replaceChildren();
-      caption.textContent = wheel ? 'No drawing: ' + wheel.drawingError + '.'
-        : results.wheel ? 'No drawing, as this wheel cannot be computed: ' + results.wheel.error
-        : 'No drawing until every input of the wheel can be read.';
+      caption.textContent = wheel ? say('noDrawingBecause', wheel.drawingError)
+        : results.wheel ? say('noDrawingNotComputed', results.wheel.error)
+        : say('noDrawingUntilRead');
       return;
     }
     // Its style sheet goes before parsing: the page's policy refuses it even
@@ -479,30 +518,28 @@
   function resultsSaid(results, sentences) {
     const wheel = results.wheel && !results.wheel.error ? results.wheel : null;
     const errors = results.errors.filter((e) => e);
-    let text;
     if (wheel) {
       const tensions = wheel.left.tension_n && wheel.right.tension_n
-        ? 'Tensions: left ' + wheel.left.tension_n[1] + ' N, right ' + wheel.right.tension_n[1] + ' N. ' : '';
-      text = 'Spoke lengths: left ' + wheel.left.length + ' mm, right ' + wheel.right.length + ' mm. ' +
-        tensions +
-        (sentences.length ? sentences.length + (sentences.length === 1 ? ' warning: ' : ' warnings: ') +
-         sentences.join(' ') : 'No warnings.') + (errors.length ? ' ' + errors.join(' ') : '');
-    } else if (results.wheel) {
-      text = $('wheel-error').textContent;
-    } else {
-      text = 'No results: ' + errors.join(' ');
+        ? [say('saidTensions', wheel.left.tension_n[1], wheel.right.tension_n[1])] : [];
+      const warned = sentences.length === 0 ? say('saidNoWarnings')
+        : sentences.length === 1 ? say('saidWarning', sentences[0])
+        : say('saidWarnings', sentences.length, sentences.join(' '));
+      return [say('saidLengths', wheel.left.length, wheel.right.length)].concat(tensions, [warned], errors)
+        .join(' ');
     }
-    return text;
+    if (results.wheel) return $('wheel-error').textContent;
+    return say('saidNoResults', errors.join(' '));
   }
 
   // What changed since the last announcement: the fields typed into, with
   // their texts where short, or a new link.
   function changeSaid(link) {
-    if (link) return 'New link opened. ';
+    if (link) return say('saidNewLink') + ' ';
     const said = Array.from(changedFields).sort((a, b) => a - b).map((i) => {
       const text = textOf(i);
-      return fields[i].label + ' ' + (text === '' ? 'emptied'
-        : text.length <= MOST_ANNOUNCED_CHARACTERS ? text : 'changed');
+      return text === '' ? say('saidEmptied', fields[i].label)
+        : text.length <= MOST_ANNOUNCED_CHARACTERS ? say('saidTyped', fields[i].label, text)
+        : say('saidChanged', fields[i].label);
     });
     return said.length ? said.join(', ') + '. ' : '';
   }
@@ -550,7 +587,7 @@
     linkTooLong = fragment.length > MOST_FRAGMENT_BYTES;
     history.replaceState(null, '', fragment && !linkTooLong ? '#' + fragment
                                                               : location.pathname + location.search);
-    $('action-message').textContent = linkTooLong ? LINK_TOO_LONG : '';
+    $('action-message').textContent = linkTooLong ? say('linkTooLong') : '';
   }
 
   function download(text, name, type) {
@@ -563,32 +600,62 @@
   }
 
   async function copyLink() {
-    const say = (text) => { $('action-message').textContent = text; };
+    const tell = (text) => { $('action-message').textContent = text; };
     if (linkTooLong) {
-      say(LINK_TOO_LONG);
+      tell(say('linkTooLong'));
       return;
     }
     // A page opened as a file has a file's address, which no other computer
     // opens.
-    const onlyHere = location.protocol !== 'file:' ? ''
-      : ' It opens only on this computer, where this sheet is a file: to send the wheel, ' +
-        'open the sheet from its site and copy the link there.';
+    const onlyHere = location.protocol === 'file:' ? [say('linkOnlyHere')] : [];
     try {
       await navigator.clipboard.writeText(location.href);
-      say((onlyHere ? 'The link is copied.' : 'The link to this wheel is copied.') + onlyHere);
+      tell([say(onlyHere.length ? 'linkCopied' : 'wheelLinkCopied')].concat(onlyHere).join(' '));
     } catch (error) {
-      say('The link could not be copied here: copy it from the address bar.' + onlyHere);
+      tell([say('linkNotCopied')].concat(onlyHere).join(' '));
     }
   }
 
-  function start() {
-    const layout = JSON.parse(UTF8ToString(Module['_SheetLayout']()));
+  // The module's layout in the page's language: the same fields and rows in
+  // the same order whatever the language, so the page's elements stay.
+  function takeLayout() {
+    const layout = JSON.parse(UTF8ToString(Module['_SheetLayout'](moduleLanguage())));
     fields = layout.fields;
     rows = layout.rows;
     longestRow = layout.longest;
+  }
+
+  // The document's own words in the page's language.
+  function wordDocument() {
+    document.documentElement.lang = language;
+    document.title = words.title;
+    document.querySelectorAll('[data-word]').forEach((place) => {
+      place.textContent = words[place.dataset.word];
+    });
+  }
+
+  // Another language chosen: every word again, nothing typed lost.
+  function speak(code) {
+    language = code;
+    words = PAGE_WORDS[code];
+    wordDocument();
+    if (!document.body.dataset.ready) return;
+    takeLayout();
+    wordFields();
+    wordTable();
+    showLinkProblems();
+    $('action-message').textContent = linkTooLong ? say('linkTooLong') : '';
+    show();
+    showDate();
+  }
+
+  function start() {
+    takeLayout();
     fieldIndex = new Map(fields.map((field, i) => [field.key, i]));
     buildFields();
+    wordFields();
     buildTable();
+    wordTable();
     $('copy-link').addEventListener('click', copyLink);
     $('download-json').addEventListener('click', () => download(latest.wheel.json, 'tarvelo-wheel.json', 'application/json'));
     $('download-svg').addEventListener('click', () => download(latest.wheel.svg, 'tarvelo-wheel.svg', 'image/svg+xml'));
@@ -607,5 +674,8 @@
     document.body.dataset.ready = 'true';
   }
 
+  // The document speaks the page's language before the module has started.
+  wordDocument();
+  $('language-place').replaceWith(languageSwitch(language, speak));
   Module['onRuntimeInitialized'] = start;
 })();

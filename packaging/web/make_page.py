@@ -5,6 +5,7 @@
 script (and its WebAssembly) in place, under a Content-Security-Policy that
 allows this script and this style sheet alone and no connection at all.
 make_page.py TEMPLATE STYLE SCRIPT ICON OUTPUT [--site] [--wasm=MODULE] [--start=DRAWN]
+              [--before=SCRIPT]
 
 --site makes the hostable folder's page: it also names the web app manifest
 and registers the service worker, both from its own folder.
@@ -12,7 +13,9 @@ and registers the service worker, both from its own folder.
 gzip, as base64 in a template just before the script
 (platform/web/wasm_in_page.js compiles it from there).
 --start puts the form that draw_start.js drew, and the page's title, into the
-page's document (its empty <div id="desktop"> and its <title>)."""
+page's document (its empty <div id="desktop"> and its <title>).
+--before puts that script's text before the page's own (the start page's
+language, platform/web/page_language.js)."""
 import base64
 import gzip
 import hashlib
@@ -57,6 +60,9 @@ def main(template, style, script, icon, output, *options):
     page = open(template, encoding="utf-8").read()
     css = open(style, encoding="utf-8").read()
     js = open(script, encoding="utf-8").read()
+    for option in options:
+        if option.startswith("--before="):
+            js = open(option[9:], encoding="utf-8").read() + js
     if site:
         js += "\nif ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');\n"
     for option in options:
