@@ -13,6 +13,7 @@ TARVELO_SHEET_SEED sets the seed of the random wheels (printed)."""
 import base64
 import datetime
 import html
+import itertools
 import json
 import math
 import os
@@ -133,6 +134,9 @@ class SheetTestCase(engines.BrowserPerClass):
         self.sheet.open(self.url)
 
     def tearDown(self):
+        # The language chosen is kept for the next page: each test starts in
+        # the browser's, English.
+        self.browser.run("localStorage.removeItem('tarvelo-language')")
         errors = self.sheet.console_errors()
         if self.engine == "webkit":
             # Under WebKitWebDriver, typing some wheels of the corpus one after
@@ -939,10 +943,14 @@ class LayoutTest(SheetTestCase):
                 self.assertEqual(widths[2], 360)
 
     def test_buttons_in_one_row_in_the_first_view_of_a_wide_screen(self):
-        for width, height in ((1440, 900), (1920, 1080)):
-            with self.subTest(width=width, height=height):
+        # In each language: the Hungarian words are longer.
+        for (width, height), code in itertools.product(((1440, 900), (1920, 1080)), ("en", "hu")):
+            with self.subTest(width=width, height=height, language=code):
                 if self.browser.set_viewport(width, height) != [width, height]:
                     self.skipTest("%s's window is not %dx%d" % (self.engine, width, height))
+                self.browser.click("button[data-language='%s']" % code)
+                wait_for(lambda: self.browser.run("return document.documentElement.lang") == code,
+                         "the page in " + code)
                 boxes = self.browser.run(
                     "return Array.from(document.querySelectorAll('.actions button'))"
                     ".map((b) => b.getBoundingClientRect().toJSON())")
@@ -1211,6 +1219,108 @@ class SiteTest(SheetTestCase):
         self.assertNotIn("only on this computer", sheet["actionMessage"])
 
 
+# Every text of the page that a person reads or hears, apart from the live
+# region (said in the language spoken when it was written): its text nodes,
+# the drawing's and the print's too, and the names and placeholders; with the
+# fields' texts, the address and the results' numbers, which a change of
+# language leaves alone.
+READ_WORDS = """
+const texts = [];
+const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+  if (node.parentElement.closest('script, template, style, #announcement')) continue;
+  if (node.textContent.trim()) texts.push(node.textContent.trim());
+}
+for (const element of document.querySelectorAll('[placeholder], [aria-label], [title]')) {
+  for (const name of ['placeholder', 'aria-label', 'title']) {
+    if (element.getAttribute(name)) texts.push(element.getAttribute(name));
+  }
+}
+texts.push(document.title);
+return {lang: document.documentElement.lang, texts: texts,
+        announcement: document.getElementById('announcement').textContent,
+        values: Array.from(document.querySelectorAll('#fields [data-key]'),
+                           (input) => input.type === 'checkbox' ? String(input.checked) : input.value),
+        hash: location.hash,
+        numbers: Array.from(document.querySelectorAll('#result-rows td'), (cell) => cell.dataset.value || null)};
+"""
+
+# Words of the English page that a Hungarian one has too: names, and the
+# units, abbreviations and words the window's own Hungarian uses.
+SAME_IN_HUNGARIAN = {"Tarvelo", "English", "Magyar", "ERD", "JSON", "SVG", "kgf", "GPa", "Nipple",
+                     "nipple"}
+
+
+def english_words(texts):
+    return {word for text in texts for word in re.findall(r"[A-Za-z]{3,}", text)}
+
+
+def untranslated(texts, english, typed):
+    """The Hungarian page's texts with an English word of the English page
+    in them, other than the words of both and the texts typed."""
+    allowed = SAME_IN_HUNGARIAN | english_words(typed)
+    return [text for text in texts
+            if any(word in english and word not in allowed
+                   for word in re.findall(r"[^\W\d_]{3,}", text))]
+
+
+class LanguageTest(SheetTestCase):
+    maxDiff = None
+
+    def words(self):
+        return self.browser.run(READ_WORDS)
+
+    def speak(self, code):
+        self.sheet.click("button[data-language='%s']" % code)
+        return wait_for_state(self.words, lambda w: w["lang"] == code, "the page in " + code)
+
+    def test_every_text_in_hungarian_and_back_nothing_typed_lost(self):
+        # A link with a text that does not read, a misspelt key and a 2:1
+        # hub, whose section it opens; then the wheel computed, with its
+        # tensions, longest spokes and drawing; then one that cannot be.
+        typed = ["6o3", "spoek", "603", "120kgf"]
+        self.sheet.open(self.url + "#erd=6o3&spokes=24&spokes-left=16&tension=120kgf&spoek=28")
+        states = [lambda: None, lambda: self.sheet.type("erd", "603"),
+                  lambda: self.sheet.type("spokes", "1")]
+        for change in states:
+            change()
+            english = self.words()
+            hungarian = self.speak("hu")
+            self.assertEqual(untranslated(hungarian["texts"], english_words(english["texts"]), typed), [])
+            for what in ("values", "hash", "numbers"):
+                self.assertEqual(hungarian[what], english[what], what)
+            # Back in English, every text is the English page's again.
+            back = self.speak("en")
+            for what in ("texts", "values", "hash", "numbers"):
+                self.assertEqual(back[what], english[what], what)
+        # Typed in Hungarian, the live region speaks Hungarian too.
+        self.speak("hu")
+        english_said = english_words([self.words()["announcement"]])
+        self.sheet.type("spokes", "32")
+        said = wait_for_state(self.words, lambda w: "32" in w["announcement"],
+                              "the spokes announced")["announcement"]
+        self.assertEqual(untranslated([said], english_said | english_words(english["texts"]), typed),
+                         [])
+        self.assertIn("Küllőhossz: bal", said)
+        # The choice is kept for the next visit, a link's wheel included.
+        self.sheet.open(self.url + "#spokes=28")
+        self.assertEqual(self.words()["lang"], "hu")
+        self.assertEqual(self.browser.run("return document.title"), "Tarvelo munkalap")
+
+    def test_a_hungarian_browser_gets_the_hungarian_sheet(self):
+        self.needs_cdp()
+        self.browser.cdp("Emulation.setUserAgentOverride",
+                         userAgent=self.browser.run("return navigator.userAgent"),
+                         acceptLanguage="hu-HU,hu,en")
+        try:
+            self.sheet.open(self.url)
+            self.assertEqual(self.words()["lang"], "hu")
+        finally:
+            self.browser.cdp("Emulation.setUserAgentOverride",
+                             userAgent=self.browser.run("return navigator.userAgent"),
+                             acceptLanguage="en-US")
+
+
 # A field and what depends on it, without carrying a long text back from the
 # page: the field's text's length and whether it is sixes and a letter,
 # whether it is marked, whether its message quotes it whole as the converter
@@ -1237,7 +1347,7 @@ return {length: input.value.length, sixes: /^6+x?$/.test(input.value),
 
 
 for mixin in (ResultsTest, InvalidTextTest, LongTextTest, AnnouncementTest, ShareTest, LayoutTest,
-              PrintTest, OfflineTest, SiteTest):
+              PrintTest, OfflineTest, SiteTest, LanguageTest):
     engines.test_classes(mixin, globals())
 del mixin
 
