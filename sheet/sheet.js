@@ -64,7 +64,8 @@
   const units = [];  // per field: its unit's <span>
   const fieldSections = [];  // per field: the <details> of its section, or null
   const headers = [];  // per row: its <th>
-  let linkProblems = [];  // what the address's link had wrong: [a key of the words, its values...]
+  let linkProblems = [];
+  let builds = null;  // the saved builds' part of the page (builds_panel.js)  // what the address's link had wrong: [a key of the words, its values...]
 
   function buildFields() {
     const list = $('fields');
@@ -260,9 +261,21 @@
   // Every field's text, from the fragment where it names the field, else the start.
   function applyFragment() {
     const read = readFragment(location.hash);
+    applyTexts(read.texts, read.problems);
+    linkProblems = read.problems;
+    showLinkProblems();
+    // The address is the link that came until the user types.
+    linkTooLong = false;
+    $('action-message').textContent = '';
+  }
+
+  // Every field's text from texts (a Map by key) where it names the field,
+  // else the start, as a link gives them; a text that a field cannot hold
+  // goes to problems.
+  function applyTexts(texts, problems) {
     sideSelect.value = 'left';
     fields.forEach((field, i) => {
-      let text = read.texts.has(field.key) ? read.texts.get(field.key) : field.start;
+      let text = texts.has(field.key) ? texts.get(field.key) : field.start;
       // A negative rim offset is shown as its side and the distance.
       if (field.key === RIM_OFFSET && /^-[^-]/.test(text)) {
         sideSelect.value = 'right';
@@ -271,15 +284,10 @@
       // A <select> or a check box takes only its choices.
       if (!setText(i, text)) {
         setText(i, field.start);
-        read.problems.push(['notAChoice', field.key, field.choices.join(', ')]);
+        problems.push(['notAChoice', field.key, field.choices.join(', ')]);
       }
     });
     openGivenSections();
-    linkProblems = read.problems;
-    showLinkProblems();
-    // The address is the link that came until the user types.
-    linkTooLong = false;
-    $('action-message').textContent = '';
   }
 
   function showLinkProblems() {
@@ -301,10 +309,13 @@
 
   // The fields whose texts differ from what their absence gives (an empty
   // report option is its default), commas kept readable.
+  function textsGiven() {
+    return fields.map((field, i) => [field.key, textOf(i)])
+      .filter(([key, text], i) => text !== fields[i].start && !(fields[i].emptyIsStart && text === ''));
+  }
+
   function fragmentOfFields() {
-    return fields.map((field, i) => [field, textOf(i)])
-      .filter(([field, text]) => text !== field.start && !(field.emptyIsStart && text === ''))
-      .map(([field, text]) => field.key + '=' + encodeURIComponent(text).replace(/%2C/g, ','))
+    return textsGiven().map(([key, text]) => key + '=' + encodeURIComponent(text).replace(/%2C/g, ','))
       .join('&');
   }
 
@@ -453,11 +464,19 @@
   }
 
   // The day, year first, as it reads in any language.
-  function showDate() {
-    const today = new Date();
+  function today() {
+    const now = new Date();
     const two = (n) => String(n).padStart(2, '0');
-    $('print-date').textContent = say('printedOn', today.getFullYear() + '-' + two(today.getMonth() + 1) +
-                                      '-' + two(today.getDate()));
+    return now.getFullYear() + '-' + two(now.getMonth() + 1) + '-' + two(now.getDate());
+  }
+
+  function showDate() {
+    $('print-date').textContent = say('printedOn', today());
+  }
+
+  // The build open or saved last, whose name and note the print gives.
+  function showBuild(build) {
+    $('job-build').textContent = build ? [build.name].concat(build.note ? [build.note] : []).join(' \u2013 ') : '';
   }
 
   function showWarnings(results) {
@@ -577,7 +596,21 @@
     changedFields.add(field);
     clearTimeout(announceTimer);
     announceTimer = setTimeout(() => announce(false), ANNOUNCE_AFTER_MS);
+    followTexts();
+  }
+
+  // A saved build's texts in every field, as its link would give them; the
+  // address follows, and the results are said as a new link's are.
+  function openTexts(texts) {
+    applyTexts(new Map(Object.entries(texts)), []);
+    show();
+    followTexts();
+    announce(true);
+  }
+
+  function followTexts() {
     // The address is the texts now, not the link that came, nor its faults.
+    linkProblems = [];
     $('link-message').hidden = true;
     $('link-message').textContent = '';
     // The address follows the texts without filling the history, as long as
@@ -647,6 +680,7 @@
     $('action-message').textContent = linkTooLong ? say('linkTooLong') : '';
     show();
     showDate();
+    builds.speak();
   }
 
   function start() {
@@ -660,6 +694,9 @@
     $('download-json').addEventListener('click', () => download(latest.wheel.json, 'tarvelo-wheel.json', 'application/json'));
     $('download-svg').addEventListener('click', () => download(latest.wheel.svg, 'tarvelo-wheel.svg', 'image/svg+xml'));
     $('print').addEventListener('click', () => window.print());
+    builds = buildsPanel({say: say, fields: fields.map((field) => ({key: field.key, choices: field.choices})),
+                          textsNow: () => Object.fromEntries(textsGiven()), openTexts: openTexts,
+                          download: download, today: today, showBuild: showBuild});
     // A sheet left open overnight prints the day it is printed.
     window.addEventListener('beforeprint', showDate);
     // A new link is a change of every text: screen readers hear its results.

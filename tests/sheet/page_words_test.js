@@ -69,12 +69,15 @@ function checkLanguages(table, keysUsed) {
 }
 
 // The keys a script says (say('key', ...), words.key, a key chosen by a
-// count: n === 1 ? 'one' : 'many', and a link's problems kept as [a key,
-// its values...]) and a document places (data-word="key").
+// condition: n === 1 ? 'one' : 'many', a message kept as [a key, its
+// values...]) and a document places (data-word="key").
 function keysUsed(script, documentText) {
   const keys = new Set();
   const patterns = [/\bsay\('(\w+)'/g, /\bwords\.(\w+)/g, /data-word="(\w+)"/g,
-                    /(?:say\(|push\(\[)[^'()\]]*\?\s*'(\w+)'\s*:\s*'(\w+)'/g, /push\(\['(\w+)'/g];
+                    /(?:say\(|\[)[^'()\]]*\?\s*'(\w+)'\s*:\s*'(\w+)'/g,
+                    /(?:return |problem: |push\(|tell\()\['(\w+)'/g];
+  // A button of a saved build: its word, and its name for screen readers.
+  for (const match of script.matchAll(/\bbutton\('(\w+)'/g)) keys.add(match[1]).add(match[1] + 'Named');
   for (const pattern of patterns) {
     for (const match of (script + documentText).matchAll(pattern)) {
       match.slice(1).filter((key) => key).forEach((key) => keys.add(key));
@@ -85,7 +88,7 @@ function keysUsed(script, documentText) {
 
 check('the sheet has every word it uses in each language, and no other', () => {
   const name = loaded(['platform/web/page_language.js', 'sheet/page_words.js']);
-  const sheet = read('sheet/sheet.js');
+  const sheet = ['sheet/sheet.js', 'sheet/builds_panel.js', 'sheet/saved_builds.js'].map(read).join('\n');
   const keys = keysUsed(sheet, read('sheet/sheet.html'));
   checkLanguages(name('PAGE_WORDS'), keys);
 });

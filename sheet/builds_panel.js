@@ -1,0 +1,233 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
+// The saved builds' part of the page (saved_builds.js keeps their form):
+// save the open wheel under a name, open, rename, duplicate, delete and
+// export a build, export all and import a file. The open wheel is never
+// touched by what storage or a file does: a build is opened only when asked.
+// page: {say(key, ...values), fields: [{key, choices}], textsNow(), openTexts(texts),
+//        download(text, name, type), today(), showBuild(build or null)}.
+function buildsPanel(page) {
+  const $ = (id) => document.getElementById(id);
+  let builds = [];
+  let current = null;  // the name of the build open or saved last, for the print
+  let deleted = null;  // the build last deleted, with its place, for Undo
+  let lastSaid = null;  // what the message says: [a key of the words, its values...]
+
+  const said = (problem) => problem[0] === 'buildRefused'
+    ? page.say('buildRefused', problem[1], page.say(...problem[2]))
+    : page.say(...problem);
+
+  function tell(message, undo) {
+    lastSaid = message;
+    $('builds-message').textContent = message ? said(message) : '';
+    $('undo-delete').hidden = !undo;
+  }
+
+  // The builds kept, or none with what kept them from being read. A stored
+  // text that does not read is left where it is, for no save to overwrite
+  // unawares: saving then says so.
+  let storedUnreadable = false;
+  function load() {
+    let text;
+    try {
+      text = localStorage.getItem(BUILDS_STORAGE_KEY);
+    } catch (error) {
+      builds = [];
+      tell(['storageRefused']);
+      return;
+    }
+    storedUnreadable = false;
+    if (text === null) {
+      builds = [];
+      return;
+    }
+    const read = readBuilds(text, page.fields);
+    storedUnreadable = !read.builds;
+    builds = read.builds || [];
+    if (storedUnreadable) tell(['storedUnreadable']);
+  }
+
+  // Keeps the builds, in the page at least: false, with the reason said,
+  // where storage does not take them (full, refused, or holding builds that
+  // do not read), which lasts them while the page is open.
+  function keep(next) {
+    builds = next;
+    showList();
+    if (storedUnreadable) {
+      tell(['storedUnreadable']);
+      return false;
+    }
+    try {
+      localStorage.setItem(BUILDS_STORAGE_KEY, buildsText(next));
+    } catch (error) {
+      tell(['storageFull']);
+      return false;
+    }
+    return true;
+  }
+
+  function save() {
+    const name = $('build-name').value.trim();
+    if (!name) {
+      tell(['nameNeeded']);
+      $('build-name').focus();
+      return;
+    }
+    const build = {name: name.slice(0, MOST_NAME_CHARACTERS), date: page.today(),
+                   note: $('build-note').value.slice(0, MOST_NOTE_CHARACTERS), texts: page.textsNow()};
+    const place = builds.findIndex((other) => other.name === build.name);
+    const next = builds.slice();
+    if (place < 0) next.push(build);
+    else next[place] = build;
+    current = build.name;
+    page.showBuild(build);
+    if (keep(next)) tell([place < 0 ? 'buildSaved' : 'buildSavedOver', build.name]);
+  }
+
+  function open(build) {
+    current = build.name;
+    $('build-name').value = build.name;
+    $('build-note').value = build.note;
+    page.openTexts(build.texts);
+    page.showBuild(build);
+    tell(['buildOpened', build.name]);
+  }
+
+  function rename(build, input) {
+    const name = input.value.trim();
+    if (name === build.name) return;
+    if (!name || builds.some((other) => other.name === name)) {
+      tell([name ? 'nameTaken' : 'nameNeeded', name]);
+      input.value = build.name;
+      return;
+    }
+    const renamed = Object.assign({}, build, {name: name});
+    if (current === build.name) {
+      current = name;
+      page.showBuild(renamed);
+    }
+    if (keep(builds.map((other) => other === build ? renamed : other))) {
+      tell(['buildRenamed', build.name, name]);
+    }
+  }
+
+  function duplicate(build) {
+    const copy = Object.assign({}, build, {name: freeName(build.name, builds), date: page.today()});
+    if (keep(builds.concat([copy]))) tell(['buildDuplicated', copy.name]);
+  }
+
+  function remove(build) {
+    deleted = {build: build, place: builds.indexOf(build)};
+    if (current === build.name) {
+      current = null;
+      page.showBuild(null);
+    }
+    if (keep(builds.filter((other) => other !== build))) tell(['buildDeleted', build.name], true);
+  }
+
+  function undoDelete() {
+    if (!deleted) return;
+    const next = builds.slice();
+    const back = Object.assign({}, deleted.build, {name: freeName(deleted.build.name, builds)});
+    next.splice(Math.min(deleted.place, next.length), 0, back);
+    deleted = null;
+    if (keep(next)) tell(['buildRestored', back.name]);
+  }
+
+  // A build's file: its name's letters and digits (Hungarian's too), the
+  // rest a dash.
+  const fileName = (name) =>
+    'tarvelo-' + (name.replace(/[^A-Za-z0-9\u00c0-\u024f]+/g, '-').replace(/^-|-$/g, '') || 'build') + '.json';
+
+  function exportBuilds(chosen, name) {
+    page.download(buildsText(chosen), name, 'application/json');
+  }
+
+  async function importFile(file) {
+    if (file.size > MOST_BUILDS_BYTES) {
+      tell(['buildsTooLarge']);
+      return;
+    }
+    const read = readBuilds(await file.text(), page.fields);
+    if (!read.builds) {
+      tell(read.problem);
+      return;
+    }
+    if (builds.length + read.builds.length > MOST_BUILDS) {
+      tell(['buildsTooMany', MOST_BUILDS]);
+      return;
+    }
+    // A name already taken keeps its build; the imported one is numbered.
+    const next = builds.slice();
+    let renamed = 0;
+    read.builds.forEach((build) => {
+      const name = freeName(build.name, next);
+      if (name !== build.name) renamed += 1;
+      next.push(Object.assign({}, build, {name: name}));
+    });
+    if (keep(next)) tell(['buildsImported', read.builds.length, renamed]);
+  }
+
+  function button(word, name, action) {
+    const made = document.createElement('button');
+    made.type = 'button';
+    made.textContent = page.say(word);
+    made.setAttribute('aria-label', page.say(word + 'Named', name));
+    made.addEventListener('click', action);
+    return made;
+  }
+
+  function showList() {
+    $('builds-count').textContent = builds.length ? ' (' + builds.length + ')' : '';
+    $('export-builds').disabled = builds.length === 0;
+    $('build-list').replaceChildren(...builds.map((build) => {
+      const name = document.createElement('input');
+      name.type = 'text';
+      name.className = 'build-name';
+      name.value = build.name;
+      name.maxLength = MOST_NAME_CHARACTERS;
+      name.setAttribute('aria-label', page.say('buildNameOf', build.date));
+      name.addEventListener('change', () => rename(build, name));
+      name.addEventListener('keydown', (event) => { if (event.key === 'Enter') name.blur(); });
+      const about = document.createElement('p');
+      about.className = 'build-about';
+      about.textContent = build.note ? build.date + ' \u2013 ' + build.note : build.date;
+      const item = document.createElement('li');
+      item.dataset.name = build.name;
+      item.append(name, about, button('openBuild', build.name, () => open(build)),
+                  button('exportBuild', build.name, () => exportBuilds([build], fileName(build.name))),
+                  button('duplicateBuild', build.name, () => duplicate(build)),
+                  button('deleteBuild', build.name, () => remove(build)));
+      return item;
+    }));
+  }
+
+  $('save-build').addEventListener('click', save);
+  $('build-name').addEventListener('keydown', (event) => { if (event.key === 'Enter') save(); });
+  $('undo-delete').addEventListener('click', undoDelete);
+  $('export-builds').addEventListener('click', () => exportBuilds(builds, 'tarvelo-builds.json'));
+  $('import-builds').addEventListener('click', () => $('import-file').click());
+  $('import-file').addEventListener('change', () => {
+    const file = $('import-file').files[0];
+    $('import-file').value = '';
+    if (file) importFile(file);
+  });
+  // Another tab's change, or storage cleared: the list follows; the open
+  // wheel stays as it is.
+  window.addEventListener('storage', (event) => {
+    if (event.key !== null && event.key !== BUILDS_STORAGE_KEY) return;
+    const had = builds.length;
+    load();
+    showList();
+    if (had && !builds.length && !storedUnreadable) tell(['buildsCleared']);
+  });
+  load();
+  showList();
+  return {
+    // The page's words in another language.
+    speak() {
+      showList();
+      tell(lastSaid, !$('undo-delete').hidden);
+    },
+  };
+}

@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
+// The saved builds: wheels kept under a name, with their date and a note, in
+// the browser's own storage, and exported and imported as a file of the same
+// form, the texts as typed under tarvelo-calc's option names:
+// {"format": "tarvelo-builds", "version": 1,
+//  "builds": [{"name": "Rear, 2:1", "date": "2026-12-18", "note": "...",
+//              "texts": {"erd": "603", "spokes": "24", ...}}, ...]}
+// A text left out is its field's start. Storage and files are read by the
+// one reader, readBuilds, as input from outside: nothing of them reaches the
+// page other than through `value` and `textContent`.
+const BUILDS_FORMAT = 'tarvelo-builds';
+const BUILDS_VERSION = 1;
+const BUILDS_STORAGE_KEY = 'tarvelo-builds';
+const MOST_BUILDS_BYTES = 1024 * 1024;
+const MOST_BUILDS = 1000;
+const MOST_NAME_CHARACTERS = 100;
+const MOST_NOTE_CHARACTERS = 2000;
+const MOST_BUILD_TEXT_CHARACTERS = 100;  // as the address takes a value
+
+const isRecord = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
+const own = (record, key) => Object.prototype.hasOwnProperty.call(record, key);
+
+// What is wrong with a build of a file, as [a key of the words, its values],
+// or null; fields are the sheet's: {key, choices: the words of a field of a
+// fixed set, else none}.
+function buildProblem(build, fields) {
+  if (!isRecord(build)) return ['buildNotRecord'];
+  if (typeof build.name !== 'string' || !build.name.trim()) return ['buildNoName'];
+  if (build.name.length > MOST_NAME_CHARACTERS) return ['buildNameTooLong', MOST_NAME_CHARACTERS];
+  if (typeof build.date !== 'string' || !/^\d{4}-\d{2}-\d{2}$/.test(build.date) ||
+      isNaN(Date.parse(build.date + 'T00:00:00Z'))) {
+    return ['buildBadDate'];
+  }
+  if (own(build, 'note') && typeof build.note !== 'string') return ['buildBadNote'];
+  if ((build.note || '').length > MOST_NOTE_CHARACTERS) return ['buildNoteTooLong', MOST_NOTE_CHARACTERS];
+  if (!isRecord(build.texts)) return ['buildNoTexts'];
+  for (const key of Object.keys(build.texts)) {
+    const field = fields.find((known) => known.key === key);
+    const text = build.texts[key];
+    if (!field) return ['buildUnknownKey', key.slice(0, MOST_NAME_CHARACTERS)];
+    if (typeof text !== 'string') return ['buildTextNotText', key];
+    if (text.length > MOST_BUILD_TEXT_CHARACTERS) return ['buildTextTooLong', key, MOST_BUILD_TEXT_CHARACTERS];
+    if (field.choices.length && !field.choices.includes(text)) {
+      return ['buildNotAChoice', key, field.choices.join(', ')];
+    }
+  }
+  return null;
+}
+
+// The builds of a file's text, {builds}, or what is wrong with it,
+// {problem: [a key of the words, its values...]}: all or nothing.
+function readBuilds(text, fields) {
+  if (text.length > MOST_BUILDS_BYTES) return {problem: ['buildsTooLarge']};
+  let file;
+  try {
+    file = JSON.parse(text);
+  } catch (error) {
+    return {problem: ['buildsNotJson']};
+  }
+  if (!isRecord(file) || file.format !== BUILDS_FORMAT) return {problem: ['buildsNotBuilds']};
+  if (file.version !== BUILDS_VERSION) {
+    return {problem: ['buildsVersion', String(file.version).slice(0, 20), BUILDS_VERSION]};
+  }
+  if (!Array.isArray(file.builds)) return {problem: ['buildsNotBuilds']};
+  if (file.builds.length > MOST_BUILDS) return {problem: ['buildsTooMany', MOST_BUILDS]};
+  const builds = [];
+  for (let n = 0; n < file.builds.length; ++n) {
+    const build = file.builds[n];
+    const problem = buildProblem(build, fields);
+    if (problem) return {problem: ['buildRefused', n + 1, problem]};
+    const texts = {};
+    Object.keys(build.texts).forEach((key) => { texts[key] = build.texts[key]; });
+    builds.push({name: build.name, date: build.date, note: build.note || '', texts: texts});
+  }
+  return {builds: builds};
+}
+
+function buildsText(builds) {
+  return JSON.stringify({format: BUILDS_FORMAT, version: BUILDS_VERSION, builds: builds}, null, 1) + '\n';
+}
+
+// A name that none of the builds has: the name itself, else with " (2)",
+// " (3)"... after it.
+function freeName(name, builds) {
+  const taken = new Set(builds.map((build) => build.name));
+  if (!taken.has(name)) return name;
+  for (let n = 2; ; ++n) {
+    const numbered = name.slice(0, MOST_NAME_CHARACTERS - 6) + ' (' + n + ')';
+    if (!taken.has(numbered)) return numbered;
+  }
+}
