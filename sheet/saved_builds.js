@@ -21,6 +21,13 @@ const MOST_BUILD_TEXT_CHARACTERS = 100;  // as the address takes a value
 const isRecord = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
 const own = (record, key) => Object.prototype.hasOwnProperty.call(record, key);
 
+// Whether text is a day of the calendar written year first: 2026-12-18.
+function isDay(text) {
+  if (typeof text !== 'string' || !/^\d{4}-\d{2}-\d{2}$/.test(text)) return false;
+  const day = new Date(text + 'T00:00:00Z');
+  return !isNaN(day) && day.toISOString().slice(0, 10) === text;
+}
+
 // What is wrong with a build of a file, as [a key of the words, its values],
 // or null; fields are the sheet's: {key, choices: the words of a field of a
 // fixed set, else none}.
@@ -28,10 +35,7 @@ function buildProblem(build, fields) {
   if (!isRecord(build)) return ['buildNotRecord'];
   if (typeof build.name !== 'string' || !build.name.trim()) return ['buildNoName'];
   if (build.name.length > MOST_NAME_CHARACTERS) return ['buildNameTooLong', MOST_NAME_CHARACTERS];
-  if (typeof build.date !== 'string' || !/^\d{4}-\d{2}-\d{2}$/.test(build.date) ||
-      isNaN(Date.parse(build.date + 'T00:00:00Z'))) {
-    return ['buildBadDate'];
-  }
+  if (!isDay(build.date)) return ['buildBadDate'];
   if (own(build, 'note') && typeof build.note !== 'string') return ['buildBadNote'];
   if ((build.note || '').length > MOST_NOTE_CHARACTERS) return ['buildNoteTooLong', MOST_NOTE_CHARACTERS];
   if (!isRecord(build.texts)) return ['buildNoTexts'];

@@ -134,9 +134,10 @@ class SheetTestCase(engines.BrowserPerClass):
         self.sheet.open(self.url)
 
     def tearDown(self):
-        # The language chosen is kept for the next page: each test starts in
-        # the browser's, English.
-        self.browser.run("localStorage.removeItem('tarvelo-language')")
+        # The language chosen and the builds saved are kept for the next
+        # page: each test starts in the browser's language, English, with none.
+        self.browser.run("try { localStorage.removeItem('tarvelo-language'); localStorage.removeItem('tarvelo-builds'); }"
+                         " catch (error) {}")
         errors = self.sheet.console_errors()
         if self.engine == "webkit":
             # Under WebKitWebDriver, typing some wheels of the corpus one after
@@ -952,7 +953,7 @@ class LayoutTest(SheetTestCase):
                 wait_for(lambda: self.browser.run("return document.documentElement.lang") == code,
                          "the page in " + code)
                 boxes = self.browser.run(
-                    "return Array.from(document.querySelectorAll('.actions button'))"
+                    "return Array.from(document.querySelectorAll('#inputs > .actions button'))"
                     ".map((b) => b.getBoundingClientRect().toJSON())")
                 self.assertEqual(len({box["top"] for box in boxes}), 1, boxes)
                 self.assertLessEqual(max(box["bottom"] for box in boxes), height)
@@ -1219,6 +1220,171 @@ class SiteTest(SheetTestCase):
         self.assertNotIn("only on this computer", sheet["actionMessage"])
 
 
+# The saved builds as the page lists them, and its message about them.
+READ_BUILDS = """
+return {names: Array.from(document.querySelectorAll('#build-list li .build-name'), (input) => input.value),
+        about: Array.from(document.querySelectorAll('#build-list li .build-about'), (p) => p.textContent),
+        message: document.getElementById('builds-message').textContent,
+        undo: !document.getElementById('undo-delete').hidden,
+        job: document.getElementById('job-build').textContent,
+        stored: (() => { try { return localStorage.getItem('tarvelo-builds'); } catch (e) { return 'refused'; } })()};
+"""
+
+# A file chosen for import, as a file dialog hands it to the page.
+IMPORT_FILE = """
+const transfer = new DataTransfer();
+transfer.items.add(new File([arguments[0]], 'builds.json', {type: 'application/json'}));
+const input = document.getElementById('import-file');
+input.files = transfer.files;
+input.dispatchEvent(new Event('change'));
+"""
+
+
+class BuildsTest(SheetTestCase):
+    def builds(self):
+        return self.browser.run(READ_BUILDS)
+
+    def said(self, text):
+        """The builds' state once their message says text."""
+        return wait_for_state(self.builds, lambda b: text in b["message"], "the builds saying %r" % text)
+
+    def show_builds(self):
+        self.browser.run("document.getElementById('builds').open = true")
+
+    def save(self, name, note=""):
+        self.show_builds()
+        for place, text in (("build-name", name), ("build-note", note)):
+            self.sheet.click("#" + place)
+            self.browser.press("Control+a", "Delete")
+            if text:
+                self.browser.type(text)
+        self.sheet.click("#save-build")
+
+    def import_text(self, text):
+        self.browser.run(IMPORT_FILE, text)
+
+    def test_saved_builds_kept_reopened_renamed_duplicated_and_deleted(self):
+        rear = {"erd": "603", "spokes": "24", "spokes-left": "16", "tension": "120kgf"}
+        self.sheet.fill(rear)
+        self.save("Rear <b>2:1</b>", "DT 350, Sapim Race")
+        self.said("Saved as \u201cRear <b>2:1</b>\u201d.")
+        self.sheet.type("erd", "622")
+        self.save("Front")
+        builds = self.said("Saved as \u201cFront\u201d.")
+        self.assertEqual(builds["names"], ["Rear <b>2:1</b>", "Front"])
+        # Markup in a name is its text, on the list and in the print.
+        self.assertEqual(self.browser.run("return document.querySelectorAll('#build-list b, #job-build b').length"), 0)
+        self.assertEqual(builds["job"], "Front")
+        # A page opened later has them; opening one sets every field as its
+        # link would, and the print names it.
+        self.sheet.open(self.url)
+        self.assertEqual(self.builds()["names"], ["Rear <b>2:1</b>", "Front"])
+        self.show_builds()
+        self.sheet.click("#build-list li:first-child button")
+        sheet = self.sheet.wait(lambda s: values(s)["erd"] == "603", "the rear wheel opened")
+        self.assertEqual(values(sheet), dict(START, **rear))
+        self.assert_matches_calc(sheet, rear)
+        self.assertEqual(self.builds()["job"], "Rear <b>2:1</b> \u2013 DT 350, Sapim Race")
+        # Renamed on the list; a name taken is refused and the list keeps it.
+        self.sheet.click("#build-list li:last-child .build-name")
+        self.browser.press("Control+a")
+        self.browser.type("Rear <b>2:1</b>")
+        self.browser.press("Enter")
+        self.assertEqual(self.said("Another build is named")["names"], ["Rear <b>2:1</b>", "Front"])
+        self.sheet.click("#build-list li:last-child .build-name")
+        self.browser.press("Control+a")
+        self.browser.type("Front, 28")
+        self.browser.press("Enter")
+        self.said("Renamed \u201cFront\u201d to \u201cFront, 28\u201d.")
+        # Duplicated under a free name; deleted, and back with Undo.
+        self.sheet.click("#build-list li:first-child button:nth-of-type(3)")
+        builds = self.said("Duplicated as")
+        self.assertEqual(builds["names"], ["Rear <b>2:1</b>", "Front, 28", "Rear <b>2:1</b> (2)"])
+        self.sheet.click("#build-list li:first-child button:nth-of-type(4)")
+        builds = self.said("Deleted")
+        self.assertEqual((builds["names"], builds["undo"], builds["job"]),
+                         (["Front, 28", "Rear <b>2:1</b> (2)"], True, ""))
+        self.sheet.click("#undo-delete")
+        builds = self.said("Restored")
+        self.assertEqual(builds["names"], ["Rear <b>2:1</b>", "Front, 28", "Rear <b>2:1</b> (2)"])
+        self.assertEqual(json.loads(builds["stored"])["builds"][1]["texts"], dict(rear, erd="622"))
+
+    def test_export_and_import_and_what_an_import_refuses(self):
+        self.sheet.fill({"erd": "603", "round": "up"})
+        self.save("Rear", "DT 350")
+        self.said("Saved as")
+        self.sheet.click("#export-builds")
+        exported = wait_for(lambda: self.browser.run("return downloads.pop()"), "the export")
+        self.assertEqual((exported["name"], exported["type"]), ("tarvelo-builds.json", "application/json"))
+        self.browser.run("localStorage.removeItem('tarvelo-builds')")
+        self.sheet.open(self.url)
+        self.assertEqual(self.builds()["names"], [])
+        # Round trip: the same builds, stored as they were exported.
+        self.import_text(exported["text"])
+        builds = self.said("Builds imported: 1; renamed, as their name was taken: 0.")
+        self.assertEqual((builds["names"], builds["stored"]), (["Rear"], exported["text"]))
+        # Again: the name is taken, and the second is numbered.
+        self.import_text(exported["text"])
+        self.assertEqual(self.said("Builds imported: 1; renamed")["names"], ["Rear", "Rear (2)"])
+        kept = self.builds()["stored"]
+        build = json.loads(exported["text"])["builds"][0]
+        hostile = [
+            ("<html><script>window.ran = true</script></html>", "the file is not JSON"),
+            (json.dumps({"format": "tarvelo-builds", "version": 2, "builds": []}), "of version 2"),
+            (json.dumps({"format": "tarvelo-builds", "version": 1,
+                         "builds": [build, dict(build, texts={"erd": "603", "colour": "red"})]}),
+             "build 2 of the file: it has a text for colour, which the sheet does not know."),
+            (json.dumps({"format": "tarvelo-builds", "version": 1, "builds": [dict(build, name="x" * 101)]}),
+             "its name is longer than 100 characters"),
+        ]
+        for text, why in hostile:
+            with self.subTest(why=why):
+                self.import_text(text)
+                self.assertEqual(self.said(why)["stored"], kept)
+        # 10 MB: refused by its size, before it is read.
+        self.browser.run(IMPORT_FILE.replace("[arguments[0]]", "[new Uint8Array(10 * 1024 * 1024)]"))
+        self.assertEqual(self.said("larger than 1 MB")["stored"], kept)
+        self.assertIsNone(self.browser.run("return window.ran === undefined ? null : window.ran"))
+        # Texts the converters refuse are taken as typed, and marked when opened.
+        self.import_text(json.dumps({"format": "tarvelo-builds", "version": 1,
+                                     "builds": [dict(build, name="Odd", texts={"erd": "6o3"})]}))
+        self.said("Builds imported: 1")
+        self.show_builds()
+        self.sheet.click("#build-list li:last-child button")
+        sheet = self.sheet.wait(lambda s: values(s)["erd"] == "6o3", "the odd build opened")
+        self.assertEqual(field(sheet, "erd")["error"], "ERD: '6o3' is not a number.")
+
+    def test_storage_that_refuses_says_so_and_keeps_the_open_wheel(self):
+        self.sheet.fill({"erd": "603"})
+        self.browser.run("Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); }")
+        self.save("Rear")
+        builds = self.said("Not kept in the browser: its storage is full or refused.")
+        self.assertEqual((builds["names"], builds["stored"]), (["Rear"], None))
+        self.assertEqual(values(self.sheet.read())["erd"], "603")
+        # Exported all the same, for the builder to keep.
+        self.sheet.click("#export-builds")
+        exported = wait_for(lambda: self.browser.run("return downloads.pop()"), "the export")
+        self.assertEqual(json.loads(exported["text"])["builds"][0]["texts"], {"erd": "603"})
+        # Storage that refuses to be read, as in some private windows.
+        if self.browser.can("cdp"):
+            script = self.browser.cdp("Page.addScriptToEvaluateOnNewDocument", source=(
+                "Object.defineProperty(window, 'localStorage', "
+                "{get() { throw new DOMException('refused', 'SecurityError'); }});"))
+            try:
+                self.sheet.open(self.url + "#erd=603")
+                builds = self.said("This browser keeps nothing for this page")
+                self.assertEqual(values(self.sheet.read())["erd"], "603")
+            finally:
+                self.browser.cdp("Page.removeScriptToEvaluateOnNewDocument", identifier=script["identifier"])
+        # Stored builds that something else made unreadable are left alone.
+        self.sheet.open(self.url)
+        self.browser.run("localStorage.setItem('tarvelo-builds', '{broken')")
+        self.sheet.open(self.url)
+        self.said("cannot be read")
+        self.save("Rear")
+        self.assertEqual(self.said("cannot be read")["stored"], "{broken")
+
+
 # Every text of the page that a person reads or hears, apart from the live
 # region (said in the language spoken when it was written): its text nodes,
 # the drawing's and the print's too, and the names and placeholders; with the
@@ -1347,7 +1513,7 @@ return {length: input.value.length, sixes: /^6+x?$/.test(input.value),
 
 
 for mixin in (ResultsTest, InvalidTextTest, LongTextTest, AnnouncementTest, ShareTest, LayoutTest,
-              PrintTest, OfflineTest, SiteTest, LanguageTest):
+              PrintTest, OfflineTest, SiteTest, LanguageTest, BuildsTest):
     engines.test_classes(mixin, globals())
 del mixin
 

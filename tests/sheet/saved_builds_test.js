@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
+// The saved builds' reader under Node: a file of builds is taken whole or
+// refused whole, saying why, whatever it holds. The browser tests
+// (BuildsTest) use it through the page.
+// node saved_builds_test.js SOURCE_DIR
+'use strict';
+const assert = require('assert');
+const fs = require('fs');
+const path = require('path');
+const vm = require('vm');
+
+const context = vm.createContext({});
+vm.runInContext(fs.readFileSync(path.join(process.argv[2], 'sheet/saved_builds.js'), 'utf8'), context);
+const run = (name) => vm.runInContext(name, context);
+// Values of the script's context as this one's, which assert compares.
+const plain = (value) => JSON.parse(JSON.stringify(value));
+const readBuilds = (text) => plain(run('readBuilds')(text, FIELDS));
+const buildsText = run('buildsText');
+const freeName = run('freeName');
+
+const FIELDS = [{key: 'erd', choices: []}, {key: 'spokes', choices: []}, {key: 'round', choices: ['down', 'nearest', 'up']},
+                {key: 'straight-pull-left', choices: ['no', 'yes']}];
+const BUILD = {name: 'Rear, 2:1', date: '2026-12-18', note: 'DT 350, Sapim Race', texts: {erd: '603', spokes: '24'}};
+const file = (builds, top) => JSON.stringify(Object.assign({format: 'tarvelo-builds', version: 1, builds: builds}, top));
+const withBuild = (change) => file([BUILD, Object.assign({}, BUILD, change)]);
+
+let failures = 0;
+function check(name, body) {
+  try {
+    body();
+    console.log('ok   ' + name);
+  } catch (error) {
+    failures += 1;
+    console.log('FAIL ' + name + '\n' + error.message);
+  }
+}
+
+check('builds written are read back the same, the note optional', () => {
+  const builds = [BUILD, {name: 'Front <b>radial</b>', date: '2027-02-28', note: '',
+                          texts: {round: 'up', 'straight-pull-left': 'yes', erd: '6o3'}}];
+  assert.deepStrictEqual(readBuilds(buildsText(builds)), {builds: builds});
+  const noNote = {name: 'x', date: '2026-01-01', texts: {}};
+  assert.deepStrictEqual(readBuilds(file([noNote])), {builds: [Object.assign({note: ''}, noNote)]});
+  assert.deepStrictEqual(readBuilds(file([])), {builds: []});
+});
+
+check('a file that is not builds of this version is refused, saying why', () => {
+  const cases = [
+    ['x'.repeat(1024 * 1024 + 1), ['buildsTooLarge']],
+    ['<html><script>alert(1)</script></html>', ['buildsNotJson']],
+    ['', ['buildsNotJson']],
+    ['[]', ['buildsNotBuilds']],
+    ['null', ['buildsNotBuilds']],
+    [JSON.stringify({format: 'other', version: 1, builds: []}), ['buildsNotBuilds']],
+    [file([], {version: 2}), ['buildsVersion', '2', 1]],
+    [file([], {version: '1'}), ['buildsVersion', '1', 1]],
+    [file([], {version: undefined}), ['buildsVersion', 'undefined', 1]],
+    [file({}), ['buildsNotBuilds']],
+    [file(Array(1001).fill(BUILD)), ['buildsTooMany', 1000]],
+  ];
+  for (const [text, problem] of cases) {
+    assert.deepStrictEqual(readBuilds(text), {problem: problem}, text.slice(0, 60));
+  }
+});
+
+check('one build wrong refuses the whole file, naming the build and what is wrong', () => {
+  const cases = [
+    [withBuild({name: '  '}), ['buildNoName']],
+    [withBuild({name: 7}), ['buildNoName']],
+    [withBuild({name: 'n'.repeat(101)}), ['buildNameTooLong', 100]],
+    [withBuild({date: '2026-13-45'}), ['buildBadDate']],
+    [withBuild({date: '2026-02-30'}), ['buildBadDate']],
+    [withBuild({date: 'yesterday'}), ['buildBadDate']],
+    [withBuild({date: '2026-12-18T10:00'}), ['buildBadDate']],
+    [withBuild({note: ['rim']}), ['buildBadNote']],
+    [withBuild({note: 'n'.repeat(2001)}), ['buildNoteTooLong', 2000]],
+    [withBuild({texts: 'erd=603'}), ['buildNoTexts']],
+    [withBuild({texts: {erd: 603}}), ['buildTextNotText', 'erd']],
+    [withBuild({texts: {ERD: '603'}}), ['buildUnknownKey', 'ERD']],
+    [withBuild({texts: {erd: '6'.repeat(101)}}), ['buildTextTooLong', 'erd', 100]],
+    [withBuild({texts: {round: 'sideways'}}), ['buildNotAChoice', 'round', 'down, nearest, up']],
+    [withBuild({texts: {'straight-pull-left': 'true'}}), ['buildNotAChoice', 'straight-pull-left', 'no, yes']],
+    [file([BUILD, 'build']), ['buildNotRecord']],
+    // A key that is an object's own in JSON, never the object's prototype.
+    ['{"format": "tarvelo-builds", "version": 1, "builds": [{"name": "x", "date": "2026-01-01", ' +
+     '"texts": {"__proto__": {"erd": "1"}}}]}', ['buildUnknownKey', '__proto__'], 1],
+  ];
+  for (const [text, problem, place] of cases) {
+    assert.deepStrictEqual(readBuilds(text), {problem: ['buildRefused', place || 2, problem]}, text.slice(-120));
+  }
+});
+
+check('a name taken is numbered, the first number free', () => {
+  const named = (...names) => names.map((name) => ({name: name}));
+  assert.strictEqual(freeName('Rear', named('Front')), 'Rear');
+  assert.strictEqual(freeName('Rear', named('Rear')), 'Rear (2)');
+  assert.strictEqual(freeName('Rear', named('Rear', 'Rear (2)', 'Rear (4)')), 'Rear (3)');
+  // Within the longest name a build takes.
+  const long = 'n'.repeat(100);
+  assert.strictEqual(freeName(long, named(long)).length, 98);
+});
+
+process.exit(failures ? 1 : 0);
