@@ -35,7 +35,7 @@ PAGE = os.path.join(ROOT, "build-web", "Tarvelo.html")
 
 # From the document's start: when the page's script runs (its first listener
 # on the document, page.js's first step), the WebAssembly's decoding
-# starts (atob) and its compiling (WebAssembly.instantiate or
+# starts (its template's content read) and its compiling (WebAssembly.instantiate or
 # instantiateStreaming) starts and ends; the first frame in which the form is
 # shown with both results (on a drawn page, before the program has started);
 # the moment the program is ready for keys (the body's data-ready, which the
@@ -50,11 +50,14 @@ document.addEventListener = function () {
   if (__bench.script === null) __bench.script = performance.now();
   return listen.apply(this, arguments);
 };
-const decode = window.atob;
-window.atob = function (text) {
-  if (__bench.decoding === null) __bench.decoding = performance.now();
-  return decode(text);
-};
+const content = Object.getOwnPropertyDescriptor(HTMLTemplateElement.prototype, 'content');
+Object.defineProperty(HTMLTemplateElement.prototype, 'content', {
+  configurable: true,
+  get() {
+    if (__bench.decoding === null && this.id === 'wasm-module') __bench.decoding = performance.now();
+    return content.get.call(this);
+  },
+});
 for (const name of ['instantiate', 'instantiateStreaming']) {
   const instantiate = WebAssembly[name];
   WebAssembly[name] = function () {

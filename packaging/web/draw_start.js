@@ -8,13 +8,12 @@
 // ticked, which the program gives to Tab presses), each element's style as a
 // rule of the style sheet, and the page's title as JSON, for make_page.py to
 // put into the page.
-// node draw_start.js SCRIPT MODULE OUTPUT
+// node draw_start.js SCRIPT MODULE_TEXT OUTPUT (make_page.py --module-text)
 'use strict';
 const fs = require('fs');
 const vm = require('vm');
-const zlib = require('zlib');
 
-const [script, wasm, output] = process.argv.slice(2);
+const [script, moduleText, output] = process.argv.slice(2);
 
 function kebab(name) { return name.replace(/[A-Z]/g, (c) => '-' + c.toLowerCase()); }
 
@@ -101,12 +100,15 @@ function escape(text) {
   return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 }
 
-const packed = zlib.gzipSync(fs.readFileSync(wasm)).toString('base64');
 const byId = {
   desktop: new Element('div'),
   announcement: new Element('div'),
   'message-box': new Element('dialog'),
-  'wasm-module': {content: {textContent: packed}, hasAttribute: () => false, remove() {}},
+  'wasm-module': {
+    content: {textContent: fs.readFileSync(moduleText, 'utf8')},
+    hasAttribute: () => false,
+    remove() {},
+  },
 };
 const document = {
   title: '',

@@ -6,12 +6,15 @@ script (and its WebAssembly) in place, under a Content-Security-Policy that
 allows this script and this style sheet alone and no connection at all.
 make_page.py TEMPLATE STYLE SCRIPT ICON OUTPUT [--site] [--wasm=MODULE] [--start=DRAWN]
               [--before=SCRIPT]
+make_page.py --module-text MODULE OUTPUT
 
 --site makes the hostable folder's page: it also names the web app manifest
 and registers the service worker, both from its own folder.
 --wasm puts the script's WebAssembly module into the page, compressed with
-gzip, as base64 in a template just before the script
-(platform/web/wasm_in_page.js compiles it from there).
+gzip, as text in a template just before the script
+(platform/web/wasm_in_page.js decodes and compiles it from there).
+--module-text writes only the template's text of the module, for
+draw_start.js.
 --start puts the form that draw_start.js drew, and the page's title, into the
 page's document (its empty <div id="desktop"> and its <title>).
 --before puts that script's text before the page's own (the start page's
@@ -29,14 +32,50 @@ def digest(text):
     return "'sha256-%s'" % base64.b64encode(hashlib.sha256(text.encode()).digest()).decode()
 
 
-def module_template(path, drawn):
+# The groups of 7 bits that seven_bit_text writes as two-byte characters: NUL,
+# which the parser drops, CR, which it turns into LF, and & and <, which start
+# markup. Their order is wasm_in_page.js's too.
+ESCAPED = (0, 13, 38, 60)
+# The first of those characters: U+00C0 to U+02C3 are letters, none combining.
+FIRST_ESCAPE = 0xC0
+
+
+def seven_bit_text(data):
+    """The bytes, read as groups of 7 bits (the last filled with zeros), as
+    characters: most a group each, in one byte of UTF-8 (8 bits for 7, where
+    base64 takes 8 for 6); an escaped group with the group after it, or alone
+    at the end, in a two-byte one. The decoder drops the last bits that make
+    no whole byte, so it gives back exactly the bytes."""
+    bits = "".join("{:08b}".format(byte) for byte in data)
+    bits += "0" * (-len(bits) % 7)
+    groups = [int(bits[i:i + 7], 2) for i in range(0, len(bits), 7)]
+    text = []
+    i = 0
+    while i < len(groups):
+        if groups[i] not in ESCAPED:
+            text.append(chr(groups[i]))
+        elif i + 1 == len(groups):
+            text.append(chr(FIRST_ESCAPE + ESCAPED.index(groups[i])))
+        else:
+            i += 1
+            text.append(chr(FIRST_ESCAPE + len(ESCAPED) + ESCAPED.index(groups[i - 1]) * 128
+                            + groups[i]))
+        i += 1
+    return "".join(text)
+
+
+def module_text(path):
     """The module as gzip (no time stamp: the same module gives the same page)
-    in base64, whose letters no markup reads; on a page with its start drawn,
-    to be compiled once the browser has drawn that."""
+    in seven_bit_text, which no markup reads."""
     with open(path, "rb") as module:
-        packed = gzip.compress(module.read(), 9, mtime=0)
+        return seven_bit_text(gzip.compress(module.read(), 9, mtime=0))
+
+
+def module_template(path, drawn):
+    """The module's template; on a page with its start drawn, to be compiled
+    once the browser has drawn that."""
     return '<template id="wasm-module"%s>%s</template>' % (
-        " data-after-first-frame" if drawn else "", base64.b64encode(packed).decode())
+        " data-after-first-frame" if drawn else "", module_text(path))
 
 
 def drawn_start(page, css, path):
@@ -97,4 +136,8 @@ def main(template, style, script, icon, output, *options):
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:])
+    if sys.argv[1:2] == ["--module-text"]:
+        with open(sys.argv[3], "w", encoding="utf-8") as out:
+            out.write(module_text(sys.argv[2]))
+    else:
+        main(*sys.argv[1:])
