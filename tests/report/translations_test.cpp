@@ -6,7 +6,6 @@
 // Hungarian shows too.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <set>
 #include <string>
 #include <string_view>
@@ -26,65 +25,14 @@
 #include "report/spoke_count.h"
 #include "report/warning_words.h"
 #include "tests/support/scoped_decimal_separator.h"
+#include "tests/support/translated.h"
 #include "tests/support/wheel_texts.h"
 
 namespace {
 
 using core::Member;
 using report::Language;
-
-// The texts that are the same in both languages: no text, the units, and the
-// rim's ERD, which Hungarian builders call so too.
-const std::set<std::string_view> kSameInBoth = {"", "mm", "\u00b0", "GPa", "ERD"};
-
-// The numbers a text names: each run of digits with its decimal separator
-// (a point read as the comma) and its minus sign.
-std::multiset<std::string> Numbers(std::string_view text) {
-    std::multiset<std::string> numbers;
-    const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
-    for (std::size_t i = 0; i < text.size();) {
-        if (!digit(text[i])) {
-            ++i;
-            continue;
-        }
-        std::string number = i > 0 && text[i - 1] == '-' ? "-" : "";
-        while (i < text.size() &&
-               (digit(text[i]) || ((text[i] == ',' || text[i] == '.') && i + 1 < text.size() &&
-                                   digit(text[i + 1]) && digit(text[i - 1])))) {
-            number += text[i] == '.' ? ',' : text[i];
-            ++i;
-        }
-        numbers.insert(number);
-    }
-    return numbers;
-}
-
-void ExpectTranslated(std::string_view english, std::string_view hungarian,
-                      const std::string& where) {
-    if (kSameInBoth.count(english) != 0) {
-        EXPECT_EQ(hungarian, english) << where;
-        return;
-    }
-    EXPECT_FALSE(hungarian.empty()) << where << ": " << english;
-    EXPECT_NE(hungarian, english) << where;
-    // Hungarian says as much as the English in about as many letters: a text
-    // cut short is no translation.
-    EXPECT_GE(4 * hungarian.size(), 3 * english.size()) << where << ": " << hungarian;
-    // As often as the English names each.
-    const std::multiset<std::string> given = Numbers(hungarian), named = Numbers(english);
-    for (const std::string& number : named) {
-        EXPECT_GE(given.count(number), named.count(number))
-            << where << ": " << number << " missing from \"" << hungarian << "\"";
-    }
-}
-
-void ExpectTranslated(const report::Words& words, const std::string& where) {
-    ExpectTranslated(words.In(Language::English), words.In(Language::Hungarian), where);
-}
-
-void ExpectTranslated(const report::Sentence& sentence, const std::string& where) {
-    ExpectTranslated(sentence.In(Language::English), sentence.In(Language::Hungarian), where);
-}
+using test_support::ExpectTranslated;
 
 TEST(Translations, EveryOptionsWordsAndChoices) {
     for (const report::WheelOption& option : report::kWheelOptions) {
