@@ -39,13 +39,13 @@ Words FieldName(core::Member member) {
         case Member::SpokeHole:
             return {"Spoke hole", "Küllőlyuk"};
         case Member::CrossesLeft:
-            return {"Left crossings", "Bal keresztezés száma"};
+            return {"Left crossings", "Bal oldali keresztezések"};
         case Member::CrossesRight:
-            return {"Right crossings", "Jobb keresztezés száma"};
+            return {"Right crossings", "Jobb oldali keresztezések"};
         case Member::NippleLeft:
-            return {"Left nipple length", "Bal nipple hossz"};
+            return {"Left nipple length", "Bal oldali nipple hossz"};
         case Member::NippleRight:
-            return {"Right nipple length", "Jobb nipple hossz"};
+            return {"Right nipple length", "Jobb oldali nipple hossz"};
     }
     return {"", ""};
 }
