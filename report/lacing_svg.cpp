@@ -316,7 +316,7 @@ std::string FlangeWords(const core::FlangeLacing& flange, char separator, Langua
         add(Pick(language, "holes paired " + gap, "páros furatok " + gap));
     }
     if (flange.straightPull)
-        add(std::string(Words{"straight-pull", "egyenes (straight-pull)"}.In(language)));
+        add(std::string(Words{"straight-pull", "egyenes küllős"}.In(language)));
     if (flange.exitOffset != 0) {
         const std::string offset = FloatToStr(flange.exitOffset, separator) + " mm";
         add(Pick(language, "exit offset " + offset, "kilépési eltolás " + offset));
