@@ -86,7 +86,7 @@ class ELacingRefused : public Exception {
     };
     ELacingRefused(const Details& details, std::string message)
         : Exception(std::move(message)), details_(details) {}
-    const Details& What() const { return details_; }
+    const Details& Refusal() const { return details_; }
 
   private:
     Details details_;

@@ -44,7 +44,7 @@ std::string Hungarian(const core::ELacingRefused::Details& d) {
 }  // namespace
 
 Sentence RefusalWords(const core::ELacingRefused& refused) {
-    return {refused.Message(), Hungarian(refused.What())};
+    return {refused.Message(), Hungarian(refused.Refusal())};
 }
 
 }  // namespace report

@@ -140,8 +140,8 @@ TEST(Translations, EveryRefusal) {
             core::ModelWheel(wheel, row.lacing, core::ModelDetail::Spokes);
             ADD_FAILURE() << "not refused: " << static_cast<int>(row.reason);
         } catch (const core::ELacingRefused& refused) {
-            EXPECT_EQ(refused.What().reason, row.reason) << refused.Message();
-            reasons.insert(refused.What().reason);
+            EXPECT_EQ(refused.Refusal().reason, row.reason) << refused.Message();
+            reasons.insert(refused.Refusal().reason);
             const report::Sentence words = report::RefusalWords(refused);
             EXPECT_EQ(words.In(Language::English), refused.Message());
             ExpectTranslated(words, refused.Message());
