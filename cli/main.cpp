@@ -85,8 +85,9 @@ int RunReport(const cli::CommandLine& commandLine) {
     // The drawing first: a drawing that fails leaves no result on standard output.
     if (!commandLine.svgFile.empty()) {
         const core::LacingLayout drawing = report::LacingToDraw(*report, DecimalSeparator);
-        cli::WriteReplacingFile(commandLine.svgFile,
-                                report::LacingSvg(*report, drawing, DecimalSeparator));
+        cli::WriteReplacingFile(
+            commandLine.svgFile,
+            report::LacingSvg(*report, drawing, DecimalSeparator, report::Language::English));
     }
     cli::WriteAll(stdout, report::WheelOutput(*report, commandLine.output, DecimalSeparator));
     return 0;

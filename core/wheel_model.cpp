@@ -35,6 +35,8 @@ using rtl::ExtendedSub;
 
 std::string Count(int64_t n) { return std::to_string(n); }
 
+using Reason = ELacingRefused::Reason;
+
 // One side as the model lays it out.
 struct SideInput {
     const char* name;  // "left" or "right", for messages
@@ -42,6 +44,7 @@ struct SideInput {
     int32_t crosses;   // c
     int32_t lean;      // +1 for the left side, -1 for the right: how one-way spokes lean
     std::optional<double> pairGapDegrees;
+    bool Left() const { return lean > 0; }
 };
 
 int32_t Magnitude(int32_t spokes) {
@@ -193,9 +196,10 @@ ModelSide EvenSide(const SideInput& side, double base) {
 
 void CheckCount(const SideInput& side) {
     if (side.spokes < 1) {
-        throw Exception("The " + std::string(side.name) +
-                        " flange has no spokes: the spokes per side must add up to the spoke "
-                        "count with at least 1 on each.");
+        throw ELacingRefused({Reason::FlangeWithoutSpokes, side.Left()},
+                             "The " + std::string(side.name) +
+                                 " flange has no spokes: the spokes per side must add up to the "
+                                 "spoke count with at least 1 on each.");
     }
 }
 
@@ -204,26 +208,34 @@ void CheckDrilling(const SideInput& side, const FlangeLacing& flange, int32_t h)
     const std::string name = side.name;
     if (flange.pairGapDegrees) {
         if (h % 2 != 0) {
-            throw Exception("The " + name + " flange's holes cannot come in pairs: it has " +
-                            Count(h) + " spokes, an odd number.");
+            throw ELacingRefused({Reason::OddPairs, side.Left(), h},
+                                 "The " + name + " flange's holes cannot come in pairs: it has " +
+                                     Count(h) + " spokes, an odd number.");
         }
         if (*flange.pairGapDegrees > 360.0 / h) {
-            throw Exception("The " + name + " flange's pairs cannot be " +
-                            FloatToStr(*flange.pairGapDegrees, '.') +
-                            " degrees apart: its holes are " + FloatToStr(360.0 / h, '.') +
-                            " degrees apart when evenly spaced.");
+            ELacingRefused::Details details{Reason::PairGapTooWide, side.Left()};
+            details.gapDegrees = *flange.pairGapDegrees;
+            details.spacingDegrees = 360.0 / h;
+            throw ELacingRefused(details, "The " + name + " flange's pairs cannot be " +
+                                              FloatToStr(details.gapDegrees, '.') +
+                                              " degrees apart: its holes are " +
+                                              FloatToStr(details.spacingDegrees, '.') +
+                                              " degrees apart when evenly spaced.");
         }
     }
     if (flange.exitOffset != 0 && !flange.straightPull) {
-        throw Exception("The " + name + " flange has an exit offset but is not straight-pull.");
+        throw ELacingRefused(
+            {Reason::ExitOffsetNotStraightPull, side.Left()},
+            "The " + name + " flange has an exit offset but is not straight-pull.");
     }
 }
 
 void CheckLaidOut(const SideInput& side, int32_t h) {
     if (h > kMostSpokesPerSide) {
-        throw Exception("The " + std::string(side.name) + " flange has " + Count(h) +
-                        " spokes; Tarvelo laces at most " + Count(kMostSpokesPerSide) +
-                        " a side hole by hole.");
+        throw ELacingRefused({Reason::TooManyToLayOut, side.Left(), h, 0, kMostSpokesPerSide},
+                             "The " + std::string(side.name) + " flange has " + Count(h) +
+                                 " spokes; Tarvelo laces at most " + Count(kMostSpokesPerSide) +
+                                 " a side hole by hole.");
     }
 }
 
@@ -239,9 +251,10 @@ WheelModel ModelWheel(const WheelParameters& wheel, const HubLacing& lacing, Mod
         const int64_t l = lacing.left.spokes ? *lacing.left.spokes : total - *lacing.right.spokes;
         const int64_t r = lacing.right.spokes ? *lacing.right.spokes : total - *lacing.left.spokes;
         if (l + r != total) {
-            throw Exception("The spokes per side, " + Count(l) + " and " + Count(r) +
-                            ", add up to " + Count(l + r) + ", not to the spoke count " +
-                            Count(total) + ".");
+            throw ELacingRefused({Reason::CountsDoNotAdd, true, l, r, total},
+                                 "The spokes per side, " + Count(l) + " and " + Count(r) +
+                                     ", add up to " + Count(l + r) + ", not to the spoke count " +
+                                     Count(total) + ".");
         }
         left = static_cast<int32_t>(std::clamp<int64_t>(l, -1, kMostSpokesPerSide + 1));
         right = static_cast<int32_t>(std::clamp<int64_t>(r, -1, kMostSpokesPerSide + 1));

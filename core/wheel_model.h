@@ -10,10 +10,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/hub_lacing.h"
 #include "core/wheel_parameters.h"
+#include "platform/rtl/exceptions.h"
 
 namespace core {
 
@@ -60,10 +63,39 @@ enum class ModelDetail {
     Spokes,  // every spoke laid out, for a drawing (at most kMostSpokesPerSide a side)
 };
 
+// Why a lacing cannot be, with the numbers its words need: tarvelo-calc says
+// Message(), and the build sheet words it in its language.
+class ELacingRefused : public Exception {
+  public:
+    enum class Reason : uint8_t {
+        CountsDoNotAdd,             // spokes and otherSpokes (left, right) and count
+        FlangeWithoutSpokes,        // left
+        OddPairs,                   // left, spokes
+        PairGapTooWide,             // left, gapDegrees, spacingDegrees
+        ExitOffsetNotStraightPull,  // left
+        TooManyToLayOut,            // left, spokes, count: the most a side
+    };
+    struct Details {
+        Reason reason;
+        bool left = true;  // the flange refused, where one is
+        int64_t spokes = 0;
+        int64_t otherSpokes = 0;
+        int64_t count = 0;
+        double gapDegrees = 0;
+        double spacingDegrees = 0;
+    };
+    ELacingRefused(const Details& details, std::string message)
+        : Exception(std::move(message)), details_(details) {}
+    const Details& Refusal() const { return details_; }
+
+  private:
+    Details details_;
+};
+
 // The wheel's holes and lacing. Raises, for the classic wheel, what the
 // window's computation raises for its angles (EZeroDivide, EInvalidOp), the
-// left side's first; and Exception with a builder's words where the lacing
-// cannot be: counts per side that do not add up to the spoke count or leave
+// left side's first; and ELacingRefused with a builder's words where the
+// lacing cannot be: counts per side that do not add up to the spoke count or leave
 // a side without spokes, more than kMostSpokesPerSide spokes a side to lay
 // out, pairs on a flange with an odd count, a pair's gap wider than the
 // flange's even spacing, an exit offset on a flange that is not straight-pull.

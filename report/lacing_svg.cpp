@@ -189,7 +189,7 @@ std::optional<core::Point> Along(core::Point centre, core::Point point, double d
 // it at its rim hole (the left side's ring outside the right's), and the
 // valve.
 std::string WheelNumbers(const core::LacingLayout& drawing, const core::SpokeNumbers& numbers,
-                         double scale) {
+                         double scale, Language language) {
     const double rim = std::fabs(drawing.erd) / 2 * scale;  // px
     std::vector<Label> holes, spokes[2];
     for (std::size_t j = 0; j < drawing.rimHoles.size(); ++j) {
@@ -208,7 +208,7 @@ std::string WheelNumbers(const core::LacingLayout& drawing, const core::SpokeNum
         const double inside = left ? kLeftSpokeNumbers : kRightSpokeNumbers;
         if (const auto at = Along(kWheelCentre, spoke.rim, rim - inside)) {
             // Appended: GCC 12 warns falsely of "L" + std::string (-Wrestrict).
-            std::string text = left ? "L" : "R";
+            std::string text(SideLetter(spoke.side, language));
             text.append(std::to_string(numbers.spoke[s]));
             spokes[left ? 0 : 1].push_back({numbers.spoke[s], *at, std::move(text)});
         }
@@ -220,7 +220,8 @@ std::string WheelNumbers(const core::LacingLayout& drawing, const core::SpokeNum
                             kWheelCentre.y + numbers.valve.y * scale};
     out += Circle("valve", valve, 6);
     if (const auto at = Along(kWheelCentre, numbers.valve, rim + kValveWord)) {
-        out += Text({at->x, at->y + 0.35 * kFont}, "valve", "number valve-word");
+        out += Text({at->x, at->y + 0.35 * kFont},
+                    std::string(Words{"valve", "szelep"}.In(language)), "number valve-word");
     }
     return out;
 }
@@ -229,7 +230,7 @@ std::string WheelNumbers(const core::LacingLayout& drawing, const core::SpokeNum
 // window, with the starts of its spokes and each hole numbered by the spoke
 // it carries: which flange hole goes where is what a builder laces by.
 std::string FlangeView(const core::LacingLayout& drawing, const core::SpokeNumbers& numbers,
-                       core::Side side, double wheelScale) {
+                       core::Side side, double wheelScale, Language language) {
     const bool left = side == core::Side::Left;
     const core::DrawnFlange& flange = left ? drawing.left : drawing.right;
     const core::Point centre{kFlangeViewX[left ? 0 : 1], kFlangeViewY};
@@ -241,7 +242,9 @@ std::string FlangeView(const core::LacingLayout& drawing, const core::SpokeNumbe
     const std::string x = ShortestNumber(centre.x), y = ShortestNumber(centre.y),
                       r = ShortestNumber(kFlangeViewRadius);
     std::string out = Text({centre.x, centre.y - kFlangeViewRadius - 14},
-                           left ? "Left flange" : "Right flange", "number heading") +
+                           std::string(left ? Words{"Left flange", "Bal karima"}.In(language)
+                                            : Words{"Right flange", "Jobb karima"}.In(language)),
+                           "number heading") +
                       "<clipPath id=\"" + kind + "-flange-view\"><circle cx=\"" + x + "\" cy=\"" +
                       y + "\" r=\"" + r + "\"/></clipPath>\n<g clip-path=\"url(#" + kind +
                       "-flange-view)\">\n" +
@@ -260,95 +263,120 @@ std::string FlangeView(const core::LacingLayout& drawing, const core::SpokeNumbe
 }
 
 // What the lines and numbers mean: a short line of each kind drawn, and words.
-std::string Key(double& y, const core::SpokeNumbers& numbers) {
+std::string Key(double& y, const core::SpokeNumbers& numbers, Language language) {
     std::string out;
-    const auto sample = [&](double x, core::Side side, core::Pull pull, const char* words) {
+    const auto sample = [&](double x, core::Side side, core::Pull pull, Words words) {
         out += Line(SpokeKind(side, pull), {x, y - 0.3 * kFont}, {x + 40, y - 0.3 * kFont});
-        out += Text({x + 50, y}, words, SideKind(side));
+        out += Text({x + 50, y}, std::string(words.In(language)), SideKind(side));
+    };
+    const auto line = [&](Words words) {
+        out += Text({kTextLeft, y}, std::string(words.In(language)));
+        y += kLine;
     };
     const bool pulls = std::any_of(numbers.pull.begin(), numbers.pull.end(),
                                    [](core::Pull pull) { return pull != core::Pull::Radial; });
     if (pulls) {
-        sample(kTextLeft, core::Side::Left, core::Pull::Trailing, "left, trailing");
-        sample(kWidth / 2, core::Side::Left, core::Pull::Leading, "left, leading");
+        sample(kTextLeft, core::Side::Left, core::Pull::Trailing, {"left, trailing", "bal, húzó"});
+        sample(kWidth / 2, core::Side::Left, core::Pull::Leading, {"left, leading", "bal, toló"});
         y += kLine;
-        sample(kTextLeft, core::Side::Right, core::Pull::Trailing, "right, trailing");
-        sample(kWidth / 2, core::Side::Right, core::Pull::Leading, "right, leading");
+        sample(kTextLeft, core::Side::Right, core::Pull::Trailing,
+               {"right, trailing", "jobb, húzó"});
+        sample(kWidth / 2, core::Side::Right, core::Pull::Leading,
+               {"right, leading", "jobb, toló"});
         y += kLine;
-        out += Text({kTextLeft, y}, "Trailing spokes: pulled by the hub when pedalled.");
+        line({"Trailing spokes: pulled by the hub when pedalled.",
+              "Húzó küllők: pedálozáskor az agy húzza őket."});
     } else {
-        sample(kTextLeft, core::Side::Left, core::Pull::Radial, "left");
-        sample(kWidth / 2, core::Side::Right, core::Pull::Radial, "right");
+        sample(kTextLeft, core::Side::Left, core::Pull::Radial, {"left", "bal"});
+        sample(kWidth / 2, core::Side::Right, core::Pull::Radial, {"right", "jobb"});
+        y += kLine;
     }
-    y += kLine;
-    out += Text({kTextLeft, y}, "Numbered from the valve clockwise: rim holes");
-    y += kLine;
-    out += Text({kTextLeft, y}, "outside the rim, each side's spokes inside it");
-    y += kLine;
-    out += Text({kTextLeft, y}, "(L1, R1) and at their flange holes.");
-    y += kLine + 8;
+    line({"Numbered from the valve clockwise: rim holes",
+          "Számozás a szeleptől, az óramutató irányában:"});
+    line({"outside the rim, each side's spokes inside it",
+          "a felnilyukak a felnin kívül, az oldalak küllői"});
+    line({"(L1, R1) and at their flange holes.", "belül (B1, J1) és a karimalyukaknál."});
+    y += 8;
     return out;
 }
 
 // A flange's drilling where it is not the classic wheel's: "8 spokes,
 // holes paired 15°, straight-pull, exit offset 2 mm"; empty for the classic.
-std::string FlangeWords(const core::FlangeLacing& flange, char separator) {
+std::string FlangeWords(const core::FlangeLacing& flange, char separator, Language language) {
     std::string words;
     const auto add = [&words](const std::string& part) {
         words += (words.empty() ? "" : ", ") + part;
     };
-    if (flange.spokes) add(std::to_string(*flange.spokes) + " spokes");
-    if (flange.pairGapDegrees) {
-        add("holes paired " + FloatToStr(*flange.pairGapDegrees, separator) + "\u00b0");
+    if (flange.spokes) {
+        const std::string spokes = std::to_string(*flange.spokes);
+        add(Pick(language, spokes + " spokes", spokes + " küllő"));
     }
-    if (flange.straightPull) add("straight-pull");
-    if (flange.exitOffset != 0)
-        add("exit offset " + FloatToStr(flange.exitOffset, separator) + " mm");
+    if (flange.pairGapDegrees) {
+        const std::string gap = FloatToStr(*flange.pairGapDegrees, separator) + "\u00b0";
+        add(Pick(language, "holes paired " + gap, "páros furatok " + gap));
+    }
+    if (flange.straightPull)
+        add(std::string(Words{"straight-pull", "egyenes küllős"}.In(language)));
+    if (flange.exitOffset != 0) {
+        const std::string offset = FloatToStr(flange.exitOffset, separator) + " mm";
+        add(Pick(language, "exit offset " + offset, "kilépési eltolás " + offset));
+    }
     return words;
 }
 
 // A side's length, or its shortest to its longest where its spokes differ.
-std::string SideLength(const core::SideReport& side, char separator) {
+std::string SideLength(const core::SideReport& side, char separator, Language language) {
     std::string text = core::LengthText(side.lengthTenths, separator);
     if (side.longestTenths != side.lengthTenths) {
-        text += " to " + core::LengthText(side.longestTenths, separator);
+        text += std::string(Words{" to ", "\u2013"}.In(language)) +
+                core::LengthText(side.longestTenths, separator);
     }
     return text + " mm";
 }
 
 // The lengths and the inputs, one line each.
-std::string Legend(double& y, const core::WheelReport& report, char separator) {
+std::string Legend(double& y, const core::WheelReport& report, char separator, Language language) {
     const core::WheelParameters& w = report.wheel;
     const auto Millimetres = [separator](double value) {
         return FloatToStr(value, separator) + " mm";
     };
-    const auto pair = [](const std::string& left, const std::string& right) {
-        return "left " + left + ", right " + right;
+    const auto pair = [language](const std::string& left, const std::string& right) {
+        return Pick(language, "left " + left + ", right " + right,
+                    "bal " + left + ", jobb " + right);
     };
+    const auto say = [language](Words words) { return std::string(words.In(language)); };
     std::string out;
     const auto line = [&](const std::string& text, const std::string& kind = "") {
         out += Text({kTextLeft, y}, text, kind);
         y += kLine;
     };
-    line("Spoke lengths", "heading");
-    line("left " + SideLength(report.left, separator), "left");
-    line("right " + SideLength(report.right, separator), "right");
+    line(say({"Spoke lengths", "Küllőhosszak"}), "heading");
+    line(say({"left ", "bal "}) + SideLength(report.left, separator, language), "left");
+    line(say({"right ", "jobb "}) + SideLength(report.right, separator, language), "right");
     y += 8;
-    line("Inputs", "heading");
-    line("ERD " + Millimetres(w.Erd) + ", " + std::to_string(w.SpokeCount) + " spokes");
-    line("flange distance (W): " +
+    line(say({"Inputs", "Bemenetek"}), "heading");
+    const std::string spokes = std::to_string(w.SpokeCount);
+    line("ERD " + Millimetres(w.Erd) + ", " + spokes + say({" spokes", " küllő"}));
+    line(say({"flange distance (W): ", "karima távolsága (W): "}) +
          pair(Millimetres(w.FlangeDistLeft), Millimetres(w.FlangeDistRight)));
-    line("hole circle (d): " + pair(Millimetres(w.HoleCircleLeft), Millimetres(w.HoleCircleRight)));
-    line("spoke hole " + Millimetres(w.SpokeHole) + ", rim offset " +
-         Millimetres(report.options.rimOffset));
-    line("crossings: " + pair(std::to_string(w.CrossesLeft), std::to_string(w.CrossesRight)));
-    line("nipples: " + pair(Millimetres(w.NippleLeft), Millimetres(w.NippleRight)));
+    line(say({"hole circle (d): ", "küllőlyuk-kör (d): "}) +
+         pair(Millimetres(w.HoleCircleLeft), Millimetres(w.HoleCircleRight)));
+    line(say({"spoke hole ", "küllőlyuk "}) + Millimetres(w.SpokeHole) +
+         say({", rim offset ", ", felni eltolása "}) + Millimetres(report.options.rimOffset));
+    line(say({"crossings: ", "keresztezések: "}) +
+         pair(std::to_string(w.CrossesLeft), std::to_string(w.CrossesRight)));
+    line(say({"nipples: ", "nipple hossz: "}) +
+         pair(Millimetres(w.NippleLeft), Millimetres(w.NippleRight)));
     const core::HubLacing& lacing = report.options.lacing;
-    for (const auto& [side, flange] : {std::pair{"left", &lacing.left}, {"right", &lacing.right}}) {
-        const std::string words = FlangeWords(*flange, separator);
-        if (!words.empty()) line(std::string(side) + " flange: " + words);
+    for (const auto& [side, flange] :
+         {std::pair{Words{"left flange: ", "bal karima: "}, &lacing.left},
+          {Words{"right flange: ", "jobb karima: "}, &lacing.right}}) {
+        const std::string words = FlangeWords(*flange, separator, language);
+        if (!words.empty()) line(say(side) + words);
     }
-    if (lacing.pairs == core::PairLacing::Together) line("pairs' spokes run together");
+    if (lacing.pairs == core::PairLacing::Together) {
+        line(say({"pairs' spokes run together", "a párok küllői együtt futnak"}));
+    }
     return out;
 }
 
@@ -357,23 +385,29 @@ std::string Legend(double& y, const core::WheelReport& report, char separator) {
 core::LacingLayout LacingToDraw(const core::WheelReport& report, char separator) {
     std::optional<core::LacingLayout> drawing = core::LayOutLacing(report);
     if (!drawing) {
-        throw DrawingError(
-            "cannot draw " +
-            std::to_string(std::llabs(static_cast<int64_t>(report.wheel.SpokeCount))) +
-            " spokes: the drawing shows at most " + std::to_string(core::kMostDrawnSpokes));
+        const std::string spokes =
+            std::to_string(std::llabs(static_cast<int64_t>(report.wheel.SpokeCount)));
+        const std::string most = std::to_string(core::kMostDrawnSpokes);
+        throw DrawingError({"cannot draw " + spokes + " spokes: the drawing shows at most " + most,
+                            "nem rajzolható meg " + spokes + " küllő: a rajz legfeljebb " + most +
+                                " küllőt mutat"});
     }
     const double across = std::max({std::fabs(drawing->erd), std::fabs(drawing->left.holeCircle),
                                     std::fabs(drawing->right.holeCircle)});
     if (across != 0 && across < kSmallestDrawn) {
-        throw DrawingError("cannot draw a wheel " + FloatToStr(across, separator) +
-                           " mm across: the smallest the drawing shows is " +
-                           FloatToStr(kSmallestDrawn, separator) + " mm across");
+        const std::string wheel = FloatToStr(across, separator);
+        const std::string smallest = FloatToStr(kSmallestDrawn, separator);
+        throw DrawingError(
+            {"cannot draw a wheel " + wheel + " mm across: the smallest the drawing shows is " +
+                 smallest + " mm across",
+             "nem rajzolható meg egy " + wheel + " mm átmérőjű kerék: a rajz legalább " + smallest +
+                 " mm átmérőjűt mutat"});
     }
     return std::move(*drawing);
 }
 
 std::string LacingSvg(const core::WheelReport& report, const core::LacingLayout& drawing,
-                      char separator) {
+                      char separator, Language language) {
     const core::SpokeNumbers numbers = core::NumberSpokes(drawing);
     const double largest =
         std::max({std::fabs(drawing.erd / 2), std::fabs(drawing.left.holeCircle / 2),
@@ -390,20 +424,23 @@ std::string LacingSvg(const core::WheelReport& report, const core::LacingLayout&
     body += Flange(drawing, numbers, core::Side::Right, flangeHoleRadius, {{0, 0}, 1});
     for (const core::Point& hole : drawing.rimHoles)
         body += Circle("rim-hole", hole, rimHoleRadius);
-    body += "</g>\n" + WheelNumbers(drawing, numbers, scale) + "</g>\n<g id=\"details\">\n" +
-            FlangeView(drawing, numbers, core::Side::Left, scale) +
-            FlangeView(drawing, numbers, core::Side::Right, scale);
+    body += "</g>\n" + WheelNumbers(drawing, numbers, scale, language) +
+            "</g>\n<g id=\"details\">\n" +
+            FlangeView(drawing, numbers, core::Side::Left, scale, language) +
+            FlangeView(drawing, numbers, core::Side::Right, scale, language);
     double y = kFlangeViewY + kFlangeViewRadius + 40;
     const auto line = [&](const std::string& text) {
         body += Text({kTextLeft, y}, text);
         y += kLine;
     };
-    line("Seen along the axle from the left.");
-    const std::string oneWay = OneWayWords(drawing);
+    line(std::string(
+        Words{"Seen along the axle from the left.", "Balról, a tengely irányából nézve."}.In(
+            language)));
+    const std::string oneWay = OneWayWords(drawing, language);
     if (!oneWay.empty()) line(oneWay);
     y += 8;
-    body += Key(y, numbers);
-    body += Legend(y, report, separator);
+    body += Key(y, numbers, language);
+    body += Legend(y, report, separator, language);
     body += "</g>\n";
     const std::string width = ShortestNumber(kWidth), height = ShortestNumber(y - kLine + 12);
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

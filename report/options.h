@@ -15,16 +15,17 @@
 
 #include "core/wheel_parameters.h"
 #include "core/wheel_report.h"
+#include "report/language.h"
 
 namespace report {
 
 // One of the wheel's texts, as an option that takes it as it stands.
 struct WheelOption {
     core::Member member;
-    std::string_view name;   // "--erd"
-    std::string_view help;   // --help's words: "effective rim diameter, mm"
-    std::string_view label;  // the build sheet's: "Effective rim diameter (ERD)"
-    std::string_view unit;   // the build sheet's: "mm"; empty for a count
+    std::string_view name;  // "--erd"
+    std::string_view help;  // --help's words: "effective rim diameter, mm"
+    Words label;            // the build sheet's: "Effective rim diameter (ERD)"
+    Words unit;             // the build sheet's: "mm"; empty for a count
 };
 
 // In the window's order of the members.
@@ -76,10 +77,10 @@ struct ValueOption {
     // The usage error's words for a text it does not take: "option '--gauge'
     // needs " these ", not 'x'".
     std::string_view needs;
-    std::string_view label;  // the build sheet's
-    std::string_view unit;   // the build sheet's
+    Words label;  // the build sheet's
+    Words unit;   // the build sheet's
     // The build sheet's sentence for a text it does not take.
-    std::string_view sheetNeeds;
+    Words sheetNeeds;
     // Its default as text, with the separator given; none for the tension,
     // which has no default.
     std::string (*defaultText)(char separator);
@@ -91,6 +92,8 @@ struct ValueOption {
     // needs and sheetNeeds, the sentence then closed with a full stop), and
     // the sheet offers them to choose from; empty for a number.
     std::span<const std::string_view> choices{};
+    // What the build sheet shows for each choice, in the choices' order.
+    std::span<const Words> choiceWords{};
     OptionSection section = OptionSection::Report;
     // A flag: on the command line it stands alone and means its last choice
     // ("yes"); the build sheet ticks it.
@@ -116,5 +119,7 @@ std::string DefaultText(const ValueOption& option, char separator);
 // The option's choices for a person: "down, nearest or up"; empty for a
 // number.
 std::string ChoiceList(const ValueOption& option);
+// The same of the build sheet's words for them (choiceWords), in the language.
+std::string ChoiceList(const ValueOption& option, Language language);
 
 }  // namespace report

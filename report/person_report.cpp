@@ -79,12 +79,12 @@ std::string MeasuredWords(const core::MeasuredRound& round, char separator) {
 
 }  // namespace
 
-std::string SpokesByLength(std::string_view side, const std::vector<int32_t>& spokeTenths,
+std::string SpokesByLength(std::string_view heading, const std::vector<int32_t>& spokeTenths,
                            char separator) {
     std::vector<int32_t> lengths(spokeTenths);
     std::sort(lengths.begin(), lengths.end());
     lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
-    std::string line = std::string(side) + " spokes:";
+    std::string line = std::string(heading) + ":";
     for (std::size_t l = 0; l < lengths.size(); ++l) {
         line += l == 0 ? " " : "; ";
         std::string numbers;
@@ -106,10 +106,10 @@ std::string PersonReport(const core::WheelReport& report, char separator) {
         AddRow(out, kLongest.reportLabel, core::LengthText(report.left.longestTenths, separator),
                core::LengthText(report.right.longestTenths, separator), kLongest.unit);
         if (!report.left.spokeTenths.empty()) {
-            out += SpokesByLength("left", report.left.spokeTenths, separator) + '\n';
+            out += SpokesByLength("left spokes", report.left.spokeTenths, separator) + '\n';
         }
         if (!report.right.spokeTenths.empty()) {
-            out += SpokesByLength("right", report.right.spokeTenths, separator) + '\n';
+            out += SpokesByLength("right spokes", report.right.spokeTenths, separator) + '\n';
         }
     }
     for (const Quantity& quantity : kQuantities) {

@@ -19,10 +19,10 @@ namespace report {
 std::string PersonReport(const core::WheelReport& report, char separator);
 
 // Where a side's spokes differ in length (core::SideReport::spokeTenths):
-// which spokes, by number, take which length, the shortest first, as the
-// person's report and the build sheet say it: "left spokes: 1, 3 280,1 mm;
-// 2, 4 281,3 mm", without a newline.
-std::string SpokesByLength(std::string_view side, const std::vector<int32_t>& spokeTenths,
+// which spokes, by number, take which length, the shortest first, after the
+// heading given, as the person's report and the build sheet say it: "left
+// spokes: 1, 3 280,1 mm; 2, 4 281,3 mm" for "left spokes", without a newline.
+std::string SpokesByLength(std::string_view heading, const std::vector<int32_t>& spokeTenths,
                            char separator);
 
 }  // namespace report

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/wheel_report.h"
+#include "report/language.h"
 #include "report/options.h"
 
 namespace report {
@@ -18,16 +19,18 @@ namespace report {
 struct QuantityName {
     std::string_view key;          // in JSON: "distance_mm"
     std::string_view reportLabel;  // in the person's report: "distance"
-    std::string_view sheetLabel;   // on the build sheet: "Distance, flange hole to rim"
+    Words sheetLabel;              // on the build sheet: "Distance, flange hole to rim"
     std::string_view unit;         // "mm", "°"
 };
 
 // The length comes before the quantities everywhere; its text is the
 // window's (core::LengthText).
-inline constexpr QuantityName kLength{"length", "length", "Spoke length", "mm"};
+inline constexpr QuantityName kLength{
+    "length", "length", {"Spoke length", "Küllők számolt hossza"}, "mm"};
 // Where a side's spokes differ in length, its longest, after the length,
 // which is then its shortest.
-inline constexpr QuantityName kLongest{"longest_length_mm", "longest", "Longest spoke", "mm"};
+inline constexpr QuantityName kLongest{
+    "longest_length_mm", "longest", {"Longest spoke", "Leghosszabb küllő"}, "mm"};
 
 struct Quantity {
     QuantityName name;

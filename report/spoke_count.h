@@ -9,13 +9,14 @@
 #include <string>
 
 #include "core/hub_lacing.h"
+#include "report/language.h"
 
 namespace report {
 
 // What is wrong with the counts, in each front end's words.
 struct SpokeCountError {
     std::string usage;  // tarvelo-calc's usage error
-    std::string sheet;  // the build sheet's sentence
+    Sentence sheet;     // the build sheet's sentence
 };
 
 // The spoke count's value as the window reads its text ($18 is 24), or none

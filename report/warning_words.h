@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/wheel_report.h"
+#include "report/language.h"
 
 namespace report {
 
@@ -15,8 +16,8 @@ struct WarningWords {
     // tarvelo-calc's sentence, in --report and --json: "The left crossing
     // count 5 does not fit the hub: ...".
     std::string report;
-    // The build sheet's, for a builder at the stand.
-    std::string sheet;
+    // The build sheet's, for a builder at the stand, in each of its languages.
+    Sentence sheet;
 };
 
 // Takes a warning of the report and the decimal separator for its numbers;

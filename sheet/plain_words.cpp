@@ -6,42 +6,48 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/wheel_model.h"
 #include "core/wheel_report.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/str_to_float.h"
+#include "report/refusal_words.h"
 
 namespace sheet {
 
 namespace {
 
+using report::Language;
+using report::Pick;
+using report::Words;
+
 // The field as a builder names it.
-std::string_view FieldName(core::Member member) {
+Words FieldName(core::Member member) {
     using core::Member;
     switch (member) {
         case Member::Erd:
-            return "ERD";
+            return {"ERD", "ERD"};
         case Member::SpokeCount:
-            return "Spokes";
+            return {"Spokes", "Küllők száma"};
         case Member::FlangeDistLeft:
-            return "Left flange distance";
+            return {"Left flange distance", "Bal karima távolsága"};
         case Member::FlangeDistRight:
-            return "Right flange distance";
+            return {"Right flange distance", "Jobb karima távolsága"};
         case Member::HoleCircleLeft:
-            return "Left hole circle";
+            return {"Left hole circle", "Bal küllőlyuk-kör"};
         case Member::HoleCircleRight:
-            return "Right hole circle";
+            return {"Right hole circle", "Jobb küllőlyuk-kör"};
         case Member::SpokeHole:
-            return "Spoke hole";
+            return {"Spoke hole", "Küllőlyuk"};
         case Member::CrossesLeft:
-            return "Left crossings";
+            return {"Left crossings", "Bal oldali keresztezések"};
         case Member::CrossesRight:
-            return "Right crossings";
+            return {"Right crossings", "Jobb oldali keresztezések"};
         case Member::NippleLeft:
-            return "Left nipple length";
+            return {"Left nipple length", "Bal oldali nipple hossz"};
         case Member::NippleRight:
-            return "Right nipple length";
+            return {"Right nipple length", "Jobb oldali nipple hossz"};
     }
-    return {};
+    return {"", ""};
 }
 
 // Whether text is a whole number too large for 32 bits, which the whole
@@ -55,49 +61,86 @@ bool WholeButTooLarge(std::string_view text) {
     }
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// Appended: GCC 12 warns falsely of "'" + std::string (-Wrestrict).
+std::string Quoted(std::string_view text) {
+    std::string quoted(1, '\'');
+    quoted.append(text);
+    quoted += '\'';
+    return quoted;
+}
 
-// The window's text of the error being handled (Out of memory., ...).
-std::string WindowText() {
+// The text of the error being handled: in English the window's (Out of
+// memory., ...); in Hungarian the same for the errors that reach the sheet,
+// the window's for any other.
+std::string ErrorText(Language language) {
     std::string text;
-    WithCurrentError([&text](const Exception& error) { text = ReportText(error.Message()); });
+    WithCurrentError([&text, language](const Exception& error) {
+        text = ReportText(error.Message());
+        if (language == Language::English) return;
+        if (dynamic_cast<const EZeroDivide*>(&error)) {
+            text = "Lebegőpontos osztás nullával.";
+        } else if (dynamic_cast<const EInvalidOp*>(&error)) {
+            text = "Érvénytelen lebegőpontos művelet.";
+        } else if (dynamic_cast<const EOutOfMemory*>(&error)) {
+            text = "Elfogyott a memória.";
+        }
+    });
     return text;
 }
 
 }  // namespace
 
-std::string TextNotRead(core::Member member, std::string_view text) {
-    const std::string name = std::string(FieldName(member)) + ": ";
+std::string TextNotRead(core::Member member, std::string_view text, Language language) {
+    const std::string name = std::string(FieldName(member).In(language)) + ": ";
+    const std::string quoted = Quoted(text);
     const bool whole = core::IsWholeNumber(member);
-    const std::string number = whole ? "a whole number" : "a number";
     try {
         throw;
     } catch (const EConvertError&) {
         if (text.find_first_not_of(" \t") == std::string_view::npos) {
-            return name + "empty; it needs " + number + ".";
+            return name +
+                   Pick(language,
+                        whole ? "empty; it needs a whole number." : "empty; it needs a number.",
+                        whole ? "üres; egész számot vár." : "üres; számot vár.");
         }
         if (whole && WholeButTooLarge(text)) {
-            return name + Quoted(text) + " is too large: at most 2147483647.";
+            return name + Pick(language, quoted + " is too large: at most 2147483647.",
+                               quoted + " túl nagy: legfeljebb 2147483647.");
         }
-        return name + Quoted(text) + " is not " + number + ".";
+        return name + Pick(language,
+                           quoted + (whole ? " is not a whole number." : " is not a number."),
+                           quoted + (whole ? " nem egész szám." : " nem szám."));
     } catch (const EOverflow&) {
-        return name + Quoted(text) + " is too large a number.";
+        return name +
+               Pick(language, quoted + " is too large a number.", quoted + " túl nagy szám.");
     } catch (...) {
-        return name + WindowText();
+        return name + ErrorText(language);
     }
 }
 
-std::string WheelNotComputed(const core::WheelParameters& wheel) {
+std::string WheelNotComputed(const core::WheelParameters& wheel, Language language) {
     // Half the spoke count is the spokes of a flange, by which the turn of
     // the lacing is divided.
-    if (core::SpokesPerFlange(wheel.SpokeCount) == 0) return "A wheel needs at least 2 spokes.";
+    if (core::SpokesPerFlange(wheel.SpokeCount) == 0) {
+        return std::string(
+            Words{"A wheel needs at least 2 spokes.", "Egy kerékhez legalább 2 küllő kell."}.In(
+                language));
+    }
+    const std::string cannot(
+        Words{"This wheel cannot be computed: ", "Ez a kerék nem számolható ki: "}.In(language));
     try {
         throw;
     } catch (const EOverflow&) {
-        return "These sizes are too large to compute: a spoke's length would be beyond any "
-               "number the sheet holds.";
+        return std::string(
+            Words{"These sizes are too large to compute: a spoke's length would be "
+                  "beyond any number the sheet holds.",
+                  "Ezek a méretek túl nagyok a számoláshoz: a küllő hossza "
+                  "meghaladna minden számot, amelyet a lap kezelni tud."}
+                .In(language));
+    } catch (const core::ELacingRefused& refused) {
+        return cannot + ReportText(report::RefusalWords(refused).In(language));
     } catch (...) {
-        return "This wheel cannot be computed: " + WindowText();
+        return cannot + ErrorText(language);
     }
 }
 

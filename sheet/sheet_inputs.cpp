@@ -13,6 +13,9 @@ namespace sheet {
 
 namespace {
 
+using report::Language;
+using report::Pick;
+
 constexpr char kComma = ',';
 
 std::string WithCommas(std::string text) {
@@ -22,7 +25,8 @@ std::string WithCommas(std::string text) {
 
 // Replaces text by the form of it that the member reads, or returns the
 // message for the text as typed.
-std::optional<std::string> ReadMemberText(core::Member member, std::string& text) {
+std::optional<std::string> ReadMemberText(core::Member member, std::string& text,
+                                          Language language) {
     std::optional<std::string> message;
     for (const std::string& candidate : {text, WithCommas(text)}) {
         core::WheelParameters scratch;
@@ -31,7 +35,7 @@ std::optional<std::string> ReadMemberText(core::Member member, std::string& text
             text = candidate;
             return std::nullopt;
         } catch (...) {
-            if (!message) message = TextNotRead(member, text);
+            if (!message) message = TextNotRead(member, text, language);
         }
     }
     return message;
@@ -51,14 +55,14 @@ bool ShapesTheWheel(const report::ValueOption& option) {
            option.section == report::OptionSection::HubAndLacing;
 }
 
-std::string_view SectionTitle(report::OptionSection section) {
+report::Words SectionTitle(report::OptionSection section) {
     switch (section) {
         case report::OptionSection::Report:
-            return {};
+            return {"", ""};
         case report::OptionSection::HubAndLacing:
-            return "Hub and lacing";
+            return {"Hub and lacing", "Agy és fűzés"};
     }
-    return {};
+    return {"", ""};
 }
 
 std::size_t FieldOf(report::ValueOptionId id) {
@@ -73,7 +77,7 @@ constexpr auto kSpokeCount = static_cast<std::size_t>(core::Member::SpokeCount);
 // What an empty count field stands for: a flange without its count takes the
 // rest of the spokes beside the other's, or half of them, as the window halves
 // them; an empty spoke count the flanges' spokes added.
-void SpokePlaceholders(const SheetTexts& texts, InputReading& read) {
+void SpokePlaceholders(const SheetTexts& texts, Language language, InputReading& read) {
     const core::HubLacing& lacing = read.options.lacing;
     const std::size_t left = FieldOf(report::ValueOptionId::SpokesLeft);
     const std::size_t right = FieldOf(report::ValueOptionId::SpokesRight);
@@ -81,22 +85,26 @@ void SpokePlaceholders(const SheetTexts& texts, InputReading& read) {
     const auto flange = [&](std::size_t field, const std::optional<int32_t>& other) {
         if (!texts[field].empty()) return;
         if (!count) {
-            read.placeholders[field] = "half the spokes";
+            read.placeholders[field] = Pick(language, "half the spokes", "a küllők fele");
         } else if (other) {
+            const std::string rest = std::to_string(static_cast<int64_t>(*count) - *other);
             read.placeholders[field] =
-                std::to_string(static_cast<int64_t>(*count) - *other) + ", the rest of the spokes";
+                Pick(language, rest + ", the rest of the spokes", rest + ", a maradék küllő");
         } else {
-            read.placeholders[field] = std::to_string(*count / 2) + ", half the spokes";
+            const std::string half = std::to_string(*count / 2);
+            read.placeholders[field] =
+                Pick(language, half + ", half the spokes", half + ", a küllők fele");
         }
     };
     flange(left, lacing.right.spokes);
     flange(right, lacing.left.spokes);
     // Empty without both flanges' counts, it has no fallback: nothing to say.
     if (texts[kSpokeCount].empty()) {
-        read.placeholders[kSpokeCount] =
-            lacing.left.spokes && lacing.right.spokes
-                ? read.wheelTexts[kSpokeCount] + ", the flanges\u2019 spokes"
-                : "";
+        const std::string& sum = read.wheelTexts[kSpokeCount];
+        read.placeholders[kSpokeCount] = lacing.left.spokes && lacing.right.spokes
+                                             ? Pick(language, sum + ", the flanges\u2019 spokes",
+                                                    sum + ", a karimák küllői együtt")
+                                             : "";
     }
 }
 
@@ -115,8 +123,9 @@ std::array<Field, kFieldCount> Fields() {
                      std::nullopt,
                      std::nullopt,
                      {},
+                     {},
                      false,
-                     {}};
+                     {"", ""}};
     }
     for (const core::MirrorPair& pair : core::kMirrorPairs) {
         fields[static_cast<std::size_t>(pair.right)].partner = static_cast<std::size_t>(pair.left);
@@ -131,23 +140,23 @@ std::array<Field, kFieldCount> Fields() {
                                           std::nullopt,
                                           option.id,
                                           option.choices,
+                                          option.choiceWords,
                                           option.flag,
                                           SectionTitle(option.section)};
     }
     return fields;
 }
 
-InputReading ReadSheetInputs(const SheetTexts& texts) {
+InputReading ReadSheetInputs(const SheetTexts& texts, Language language) {
     InputReading read;
     read.wheelRead = true;
     for (std::size_t i = 0; i < report::kValueOptions.size(); ++i) {
         const report::ValueOption& option = report::kValueOptions[i];
         const std::string& text = texts[core::kMemberCount + i];
         if (text.empty() || ReadValue(option, text, read.options)) continue;
+        const std::string needs(option.sheetNeeds.In(language));
         read.errors[core::kMemberCount + i] =
-            option.choices.empty()
-                ? std::string(option.sheetNeeds)
-                : std::string(option.sheetNeeds) + report::ChoiceList(option) + '.';
+            option.choices.empty() ? needs : needs + report::ChoiceList(option, language) + '.';
         if (ShapesTheWheel(option)) read.wheelRead = false;
     }
     std::copy(texts.begin(), texts.begin() + core::kMemberCount, read.wheelTexts.begin());
@@ -158,7 +167,7 @@ InputReading ReadSheetInputs(const SheetTexts& texts) {
         // the three fields; else beside the one given.
         read.errors[FieldOf(read.options.lacing.right.spokes ? report::ValueOptionId::SpokesRight
                                                              : report::ValueOptionId::SpokesLeft)] =
-            error->sheet;
+            error->sheet.In(language);
         read.wheelRead = false;
     }
     for (const core::MirrorPair& pair : core::kMirrorPairs) {
@@ -167,14 +176,14 @@ InputReading ReadSheetInputs(const SheetTexts& texts) {
     }
     for (std::size_t i = 0; i < core::kMemberCount; ++i) {
         const auto member = static_cast<core::Member>(i);
-        const auto message = ReadMemberText(member, read.wheelTexts[i]);
+        const auto message = ReadMemberText(member, read.wheelTexts[i], language);
         if (!message) continue;
         read.wheelRead = false;
         // A right-side text taken from its partner fails with the partner,
         // whose field says so.
         if (!texts[i].empty() || !core::IsRightPartner(member)) read.errors[i] = message;
     }
-    SpokePlaceholders(texts, read);
+    SpokePlaceholders(texts, language, read);
     read.allRead =
         read.wheelRead && std::none_of(read.errors.begin(), read.errors.end(),
                                        [](const auto& error) { return error.has_value(); });

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/wheel_report.h"
+#include "report/language.h"
 #include "report/options.h"
 
 namespace sheet {
@@ -18,7 +19,7 @@ namespace sheet {
 inline constexpr std::size_t kFieldCount = core::kMemberCount + report::kValueOptions.size();
 using SheetTexts = std::array<std::string, kFieldCount>;
 
-// The sheet's texts read.
+// The sheet's texts read, its messages in the language of the sheet.
 struct InputReading {
     // What is wrong with each field's text, as the page shows it beside the
     // field; none for a text that reads.
@@ -40,25 +41,26 @@ struct InputReading {
 };
 
 // A field as the page shows it: the option's key in the address, its label
-// and unit; its starting text, the window's default for a wheel text,
+// and unit in each language; its starting text, the window's default for a wheel text,
 // nothing for a right side's (it follows its partner) and for the tension,
 // the report's default for the others; whether it takes whole numbers only,
 // so that a phone offers digits; a right side's left partner; the words
-// it offers to choose from, for an option of a fixed set; whether it is a
-// flag, ticked for its last word; and the title of the section it belongs
-// to, closed until opened, or none.
+// it offers to choose from, for an option of a fixed set, and what the page
+// shows for each; whether it is a flag, ticked for its last word; and the
+// title of the section it belongs to, closed until opened, or none (empty).
 struct Field {
     std::string_view key;
-    std::string_view label;
-    std::string_view unit;
+    report::Words label{"", ""};
+    report::Words unit{"", ""};
     std::string start;
     bool wholeNumber = false;
     std::optional<std::size_t> partner;
     // The report value it reads, none for a wheel text.
     std::optional<report::ValueOptionId> value;
     std::span<const std::string_view> choices{};
+    std::span<const report::Words> choiceWords{};
     bool flag = false;
-    std::string_view section;
+    report::Words section{"", ""};
 };
 std::array<Field, kFieldCount> Fields();
 
@@ -69,6 +71,6 @@ std::array<Field, kFieldCount> Fields();
 // as tarvelo-calc's options do (report::SettleSpokeCount), an empty spoke
 // count standing for one not given. Expects DecimalSeparator to be ',', with which
 // the wheel's texts are read as the window reads them.
-InputReading ReadSheetInputs(const SheetTexts& texts);
+InputReading ReadSheetInputs(const SheetTexts& texts, report::Language language);
 
 }  // namespace sheet

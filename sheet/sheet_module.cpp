@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/rtl/decimal_separator.h"
+#include "report/language.h"
 #include "sheet/sheet_results.h"
 
 namespace {
@@ -20,14 +21,20 @@ namespace {
 sheet::SheetTexts texts;
 std::string results;
 
+// The page's language: 1 Hungarian, anything else English.
+report::Language LanguageOf(int language) {
+    return language == 1 ? report::Language::Hungarian : report::Language::English;
+}
+
 }  // namespace
 
 extern "C" {
 
-// The page's fields and rows (SheetLayout), as a NUL-terminated UTF-8 JSON
-// text that stays valid until the next call. The page calls it first.
-EMSCRIPTEN_KEEPALIVE const char* SheetLayout() {
-    results = sheet::SheetLayout();
+// The page's fields and rows (SheetLayout) in the language (0 English, 1
+// Hungarian), as a NUL-terminated UTF-8 JSON text that stays valid until the
+// next call. The page calls it first, and again for another language.
+EMSCRIPTEN_KEEPALIVE const char* SheetLayout(int language) {
+    results = sheet::SheetLayout(LanguageOf(language));
     return results.c_str();
 }
 
@@ -45,11 +52,12 @@ EMSCRIPTEN_KEEPALIVE bool SheetSetText(int field, const char* text, int length) 
     return true;
 }
 
-// The results of the texts set, as a NUL-terminated UTF-8 JSON text that
-// stays valid until the next call; null where there is no memory for them.
-EMSCRIPTEN_KEEPALIVE const char* SheetCompute() {
+// The results of the texts set, their words in the language (as for
+// SheetLayout), as a NUL-terminated UTF-8 JSON text that stays valid until
+// the next call; null where there is no memory for them.
+EMSCRIPTEN_KEEPALIVE const char* SheetCompute(int language) {
     try {
-        results = sheet::SheetResults(texts);
+        results = sheet::SheetResults(texts, LanguageOf(language));
     } catch (const std::bad_alloc&) {
         results = std::string();  // the last results' memory back too
         return nullptr;

@@ -22,17 +22,19 @@ namespace sheet {
 
 namespace {
 
+using report::Language;
+
 constexpr char kComma = ',';
 
 std::string Row(const report::QuantityName& name, report::OptionSet needs,
-                const std::array<Field, kFieldCount>& fields) {
+                const std::array<Field, kFieldCount>& fields, Language language) {
     report::JsonArray keys;
     for (const Field& field : fields) {
         if (field.value && needs.Has(*field.value)) keys.String(field.key);
     }
     return report::JsonObject()
         .String("key", name.key)
-        .String("label", name.sheetLabel)
+        .String("label", name.sheetLabel.In(language))
         .String("unit", name.unit)
         .Raw("needs", keys.Close())
         .Close();
@@ -69,7 +71,7 @@ std::string Side(const core::SideReport& side, std::string_view name) {
     return out.Close();
 }
 
-std::string Wheel(const InputReading& read) {
+std::string Wheel(const InputReading& read, Language language) {
     core::WheelTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = read.wheelTexts[i];
     core::WheelReport report;
@@ -78,18 +80,22 @@ std::string Wheel(const InputReading& read) {
     } catch (...) {
         // The texts read (wheelRead), so they read again.
         return report::JsonObject()
-            .String("error", WheelNotComputed(core::ReadWheelTexts(texts)))
+            .String("error", WheelNotComputed(core::ReadWheelTexts(texts), language))
             .Close();
     }
     report::JsonArray warnings;
     for (const core::Warning& warning : report.warnings) {
         const report::WarningWords words = report::WordWarning(warning, kComma);
-        warnings.Raw(
-            report::JsonObject().String("kind", words.key).String("text", words.sheet).Close());
+        warnings.Raw(report::JsonObject()
+                         .String("kind", words.key)
+                         .String("text", words.sheet.In(language))
+                         .Close());
     }
     report::JsonObject out;
-    out.Raw("left", Side(report.left, "Left"))
-        .Raw("right", Side(report.right, "Right"))
+    out.Raw("left",
+            Side(report.left, report::Words{"Left spokes", "Bal oldali küllők"}.In(language)))
+        .Raw("right",
+             Side(report.right, report::Words{"Right spokes", "Jobb oldali küllők"}.In(language)))
         .Raw("warnings", warnings.Close())
         .Bool("tensionGiven", read.options.tension.has_value())
         .Raw("json", read.allRead ? report::JsonString(
@@ -97,10 +103,10 @@ std::string Wheel(const InputReading& read) {
                                   : "null");
     try {
         const core::LacingLayout drawing = report::LacingToDraw(report, kComma);
-        out.String("svg", report::LacingSvg(report, drawing, kComma))
-            .String("caption", report::SheetCaption(drawing));
+        out.String("svg", report::LacingSvg(report, drawing, kComma, language))
+            .String("caption", report::SheetCaption(drawing, language));
     } catch (const report::DrawingError& error) {
-        out.Raw("svg", "null").String("drawingError", error.what());
+        out.Raw("svg", "null").String("drawingError", error.Message(language));
     }
     return out.Close();
 }
@@ -115,40 +121,44 @@ std::string TensionRead(const core::ReportOptions& options) {
 
 }  // namespace
 
-std::string SheetLayout() {
+std::string SheetLayout(Language language) {
     const std::array<Field, kFieldCount> fields = Fields();
     report::JsonArray fieldList;
     for (const Field& field : fields) {
         report::JsonArray choices;
         for (std::string_view choice : field.choices) choices.String(choice);
+        report::JsonArray choiceWords;
+        for (const report::Words& words : field.choiceWords) choiceWords.String(words.In(language));
         fieldList.Raw(report::JsonObject()
                           .String("key", field.key)
-                          .String("label", field.label)
-                          .String("unit", field.unit)
+                          .String("label", field.label.In(language))
+                          .String("unit", field.unit.In(language))
                           .String("start", field.start)
                           .Bool("wholeNumber", field.wholeNumber)
                           .Bool("emptyIsStart", field.value.has_value())
                           .Raw("partner", field.partner ? std::to_string(*field.partner) : "null")
                           .Raw("choices", choices.Close())
+                          .Raw("choiceWords", choiceWords.Close())
                           .Bool("flag", field.flag)
-                          .Raw("section", field.section.empty() ? std::string("null")
-                                                                : report::JsonString(field.section))
+                          .Raw("section", field.section.In(language).empty()
+                                              ? std::string("null")
+                                              : report::JsonString(field.section.In(language)))
                           .Close());
     }
     report::JsonArray rows;
-    rows.Raw(Row(report::kLength, {}, fields));
+    rows.Raw(Row(report::kLength, {}, fields, language));
     for (const report::Quantity& quantity : report::kQuantities) {
-        rows.Raw(Row(quantity.name, quantity.needs, fields));
+        rows.Raw(Row(quantity.name, quantity.needs, fields, language));
     }
     return report::JsonObject()
         .Raw("fields", fieldList.Close())
         .Raw("rows", rows.Close())
-        .Raw("longest", Row(report::kLongest, {}, fields))
+        .Raw("longest", Row(report::kLongest, {}, fields, language))
         .Close();
 }
 
-std::string SheetResults(const SheetTexts& texts) {
-    const InputReading read = ReadSheetInputs(texts);
+std::string SheetResults(const SheetTexts& texts, Language language) {
+    const InputReading read = ReadSheetInputs(texts, language);
     report::JsonArray errors;
     for (const auto& error : read.errors) {
         errors.Raw(error ? report::JsonString(*error) : "null");
@@ -161,7 +171,7 @@ std::string SheetResults(const SheetTexts& texts) {
         .Raw("errors", errors.Close())
         .Raw("placeholders", placeholders.Close())
         .Raw("tension", TensionRead(read.options))
-        .Raw("wheel", read.wheelRead ? Wheel(read) : "null")
+        .Raw("wheel", read.wheelRead ? Wheel(read, language) : "null")
         .Close();
 }
 

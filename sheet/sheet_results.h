@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tarvelo developers
 // SPDX-License-Identifier: MIT
 // What the page shows, as JSON text that it reads with JSON.parse and puts
-// into the page as text only.
+// into the page as text only. Its words are in the language given; the
+// choices, the keys and the JSON of tarvelo-calc are the same in every one.
 #pragma once
 
 #include <string>
 
+#include "report/language.h"
 #include "sheet/sheet_inputs.h"
 
 namespace sheet {
@@ -13,14 +15,15 @@ namespace sheet {
 // The page's layout, which it builds once at start:
 // {"fields": [{"key": "erd", "label": ..., "unit": ..., "start": "575",
 //              "wholeNumber": false, "partner": null or the left partner's
-//              index, "choices": [the words offered, for a field of a fixed
-//              set, else none], "flag": ticked for the last choice,
+//              index, "choices": [the values offered, for a field of a fixed
+//              set, else none], "choiceWords": [what the page shows for
+//              each], "flag": ticked for the last choice,
 //              "section": null or the title of its section}, ...],
 //  "rows": [{"key": "length" or a quantity's key, "label": ..., "unit": ...,
 //            "needs": [the keys of the fields beside the wheel it depends on]}, ...],
 //  "longest": the row of the longest spoke, as "rows" has them, shown only
 //             where a side's spokes differ}
-std::string SheetLayout();
+std::string SheetLayout(report::Language language);
 
 // Everything the page shows of the texts:
 // {"errors": [a message or null for each field],
@@ -42,6 +45,6 @@ std::string SheetLayout();
 // text --json writes, its text as --report writes it], or null where it
 // cannot be given}.
 // Expects DecimalSeparator ',' (see ReadSheetInputs).
-std::string SheetResults(const SheetTexts& texts);
+std::string SheetResults(const SheetTexts& texts, report::Language language);
 
 }  // namespace sheet

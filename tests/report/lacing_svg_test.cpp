@@ -116,7 +116,8 @@ void ExpectAt(Point drawn, Point expected) {
 TEST_F(LacingSvg, DrawsTheGeometry) {
     const core::WheelReport report = Report(test_support::kAsymmetricWheel);
     const core::LacingLayout geometry = report::LacingToDraw(report, ',');
-    const Drawing drawing = Parse(report::LacingSvg(report, geometry, ','));
+    const Drawing drawing =
+        Parse(report::LacingSvg(report, geometry, ',', report::Language::English));
     std::vector<const Circle*> rim, rimHoles, flanges[2], flangeHoles[2];
     for (const Circle& c : drawing.circles) {
         if (c.kind == "rim") rim.push_back(&c);
@@ -155,7 +156,8 @@ TEST_F(LacingSvg, DrawsTheGeometry) {
 }
 
 std::string Svg(const core::WheelReport& report) {
-    return report::LacingSvg(report, report::LacingToDraw(report, ','), ',');
+    return report::LacingSvg(report, report::LacingToDraw(report, ','), ',',
+                             report::Language::English);
 }
 
 // The lengths of the manual's dished rear wheel; the inputs of a wheel whose
@@ -222,7 +224,7 @@ bool OnRay(const DrawnText& label, Point centre, Point point) {
 TEST_F(LacingSvg, NumbersTheRimHolesAndEachSidesSpokes) {
     const core::WheelReport report = Report(test_support::kDishedRearWheel);
     const core::LacingLayout geometry = report::LacingToDraw(report, ',');
-    const std::string svg = report::LacingSvg(report, geometry, ',');
+    const std::string svg = report::LacingSvg(report, geometry, ',', report::Language::English);
     const Point wheel{300, 300};
     const std::vector<DrawnText> rim = Texts(svg, "number rim-number");
     ASSERT_EQ(rim.size(), 32u);

@@ -42,7 +42,8 @@ TEST_P(SheetCaption, SaysWhatTheDrawingShows) {
     const test_support::ScopedDecimalSeparator comma(',');
     const core::WheelReport report =
         core::ReportWheel(test_support::WheelTextsOf(GetParam().inputs), {});
-    EXPECT_EQ(report::SheetCaption(*core::LayOutLacing(report)), kSeen + GetParam().caption);
+    EXPECT_EQ(report::SheetCaption(*core::LayOutLacing(report), report::Language::English),
+              kSeen + GetParam().caption);
 }
 
 // Each row: the spokes laced, then the crossings and the pulls.
@@ -125,7 +126,7 @@ TEST(SheetCaptionOfUnevenCrossings, GivesTheFewestAndTheMost) {
     drawing.left.fewestCrossings = drawing.left.mostCrossings = 3;
     drawing.right.fewestCrossings = 2;
     drawing.right.mostCrossings = 3;
-    EXPECT_EQ(report::SheetCaption(drawing),
+    EXPECT_EQ(report::SheetCaption(drawing, report::Language::English),
               kSeen + Caption("8 spokes, 5 on the left flange and 3 on the right",
                               "Each left spoke (solid line) crosses 3 other spokes of its side, "
                               "each right spoke (dashed line) 2 to 3 other spokes of its side.",

@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 
-
 namespace {
 
 struct SpokeCountCase {
@@ -35,7 +34,7 @@ TEST_P(SettleSpokeCountTest, SettlesOrSaysWhy) {
     EXPECT_EQ(count, c.settledCount);
     EXPECT_EQ(error ? error->usage : "", c.usage);
     if (error) {
-        EXPECT_FALSE(error->sheet.empty());
+        EXPECT_FALSE(error->sheet.In(report::Language::English).empty());
     }
 }
 

@@ -28,15 +28,17 @@ TEST(Options, HaveOneNameEachAndWordsForEveryFrontEnd) {
     std::set<std::string_view> names;
     for (const report::WheelOption& option : report::kWheelOptions) {
         EXPECT_TRUE(names.insert(option.name).second) << option.name;
-        EXPECT_FALSE(option.help.empty() || option.label.empty()) << option.name;
+        EXPECT_FALSE(option.help.empty() || option.label.In(report::Language::English).empty())
+            << option.name;
     }
     for (const report::ValueOption& option : report::kValueOptions) {
         EXPECT_TRUE(names.insert(option.name).second) << option.name;
         // An option of a fixed set needs its choices, which follow the words;
         // a flag takes no value on the command line.
-        EXPECT_FALSE(option.help.empty() || option.label.empty() ||
+        EXPECT_FALSE(option.help.empty() || option.label.In(report::Language::English).empty() ||
                      (option.needs.empty() && option.choices.empty()) ||
-                     option.sheetNeeds.empty() || option.valueName.empty() != option.flag)
+                     option.sheetNeeds.In(report::Language::English).empty() ||
+                     option.valueName.empty() != option.flag)
             << option.name;
         EXPECT_EQ(report::FindValueOption(option.name), &option);
     }
@@ -58,7 +60,8 @@ TEST(Quantities, HaveOneKeyEachAndTheirWords) {
     std::set<std::string_view> keys = {report::kLength.key};
     for (const report::Quantity& quantity : report::kQuantities) {
         EXPECT_TRUE(keys.insert(quantity.name.key).second) << quantity.name.key;
-        EXPECT_FALSE(quantity.name.reportLabel.empty() || quantity.name.sheetLabel.empty() ||
+        EXPECT_FALSE(quantity.name.reportLabel.empty() ||
+                     quantity.name.sheetLabel.In(report::Language::English).empty() ||
                      quantity.name.unit.empty())
             << quantity.name.key;
         EXPECT_TRUE(quantity.decimals >= 0 && quantity.decimals <= 3) << quantity.name.key;
@@ -73,12 +76,13 @@ TEST(WarningWords, EveryKindHasItsWords) {
                                     -1.5};
         const report::WarningWords words = report::WordWarning(warning, ',');
         EXPECT_TRUE(keys.insert(words.key).second) << kind;
-        EXPECT_FALSE(words.report.empty() || words.sheet.empty()) << kind;
-        EXPECT_NE(words.report, words.sheet) << kind;
+        EXPECT_FALSE(words.report.empty() || words.sheet.In(report::Language::English).empty())
+            << kind;
+        EXPECT_NE(words.report, words.sheet.In(report::Language::English)) << kind;
     }
     const report::WarningWords noBracing = report::WordWarning(
         {core::WarningKind::FlangeOnCentrePlane, core::Side::Left, 0, -1.5}, ',');
-    EXPECT_EQ(noBracing.sheet,
+    EXPECT_EQ(noBracing.sheet.In(report::Language::English),
               "The left flange lies -1,5 mm from the rim\u2019s centre plane (rim offset "
               "included): its spokes do not brace the rim sideways, and no tension balance can "
               "be given.");
@@ -91,7 +95,7 @@ TEST(WarningWords, EveryKindHasItsWords) {
               "inside the flange.");
     core::Warning beyond{core::WarningKind::FlangeBeyondRim, core::Side::Left, 0, 400};
     beyond.erdMm = 603;
-    EXPECT_EQ(report::WordWarning(beyond, ',').sheet,
+    EXPECT_EQ(report::WordWarning(beyond, ',').sheet.In(report::Language::English),
               "The left flange lies 400 mm from the rim\u2019s centre plane, farther out than "
               "the rim\u2019s radius (half the ERD of 603 mm). Check the flange distance.");
 }
