@@ -116,7 +116,7 @@
       labels[i].textContent = field.label;
       units[i].textContent = field.unit;
       if (field.choices.length && !field.flag) {
-        Array.from(inputs[i].options, (option, k) => { option.textContent = (field.choiceWords || field.choices)[k]; });
+        Array.from(inputs[i].options, (option, k) => { option.textContent = field.choiceWords[k]; });
       }
       if (field.emptyIsStart) {
         inputs[i].placeholder = field.start ? say('fallsBackTo', field.start) : say('fallsBackToNone');
@@ -450,7 +450,8 @@
   // rim offset with its side, where it has one.
   function printedValue(i, results) {
     const field = fields[i];
-    if (field.flag) return textOf(i);
+    // A choice in the page's words, as its list shows it.
+    if (field.choices.length) return field.choiceWords[field.choices.indexOf(textOf(i))];
     if (field.key === 'tension') return results.tension || printed(inputs[i].value, MOST_PRINTED_CHARACTERS);
     if (field.key !== RIM_OFFSET || inputs[i].value === field.start) {
       return [printed(inputs[i].value, MOST_PRINTED_CHARACTERS), field.unit].filter((t) => t).join(' ');

@@ -1411,10 +1411,11 @@ return {lang: document.documentElement.lang, texts: texts,
         numbers: Array.from(document.querySelectorAll('#result-rows td'), (cell) => cell.dataset.value || null)};
 """
 
-# Words of the English page that a Hungarian one has too: names, and the
-# units, abbreviations and words the window's own Hungarian uses.
-SAME_IN_HUNGARIAN = {"Tarvelo", "English", "Magyar", "ERD", "JSON", "SVG", "kgf", "GPa", "Nipple",
-                     "nipple"}
+# Words of the English page that a Hungarian one has too: names, the
+# language switch's name in both, the units, abbreviations and words the
+# window's own Hungarian uses, and the trade name of a spoke.
+SAME_IN_HUNGARIAN = {"Tarvelo", "English", "Magyar", "Language", "Nyelv", "ERD", "JSON", "SVG", "kgf", "GPa",
+                     "Nipple", "nipple", "straight", "pull"}
 
 
 def english_words(texts):
@@ -1445,7 +1446,9 @@ class LanguageTest(SheetTestCase):
         # hub, whose section it opens; then the wheel computed, with its
         # tensions, longest spokes and drawing; then one that cannot be.
         typed = ["6o3", "spoek", "603", "120kgf"]
-        self.sheet.open(self.url + "#erd=6o3&spokes=24&spokes-left=16&tension=120kgf&spoek=28")
+        # A choice and a flag given, which the print lists in the page's words.
+        self.sheet.open(self.url + "#erd=6o3&spokes=24&spokes-left=16&tension=120kgf&spoek=28"
+                        "&round=up&pairs=together&straight-pull-right=yes&exit-offset-right=1")
         states = [lambda: None, lambda: self.sheet.type("erd", "603"),
                   lambda: self.sheet.type("spokes", "1")]
         for change in states:
