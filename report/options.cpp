@@ -243,10 +243,10 @@ const std::array<ValueOption, 15> kValueOptions = {{
      "and the stretch",
      "a tension greater than 0 in N, or in kgf with the suffix kgf",
      {"Tension of the tighter side", "A feszesebb oldal küllőfeszessége"},
-     {"N, or kgf with its suffix (120kgf)", "N, vagy kgf az utótaggal (120kgf)"},
+     {"N, or kgf with its suffix (120kgf)", "N, vagy kgf a szám után (120kgf)"},
      {"The tension must be a number greater than 0, in N, or in kgf with the suffix kgf "
       "(120kgf).",
-      "A feszesség 0-nál nagyobb szám legyen, N-ban, vagy kgf-ban a kgf utótaggal (120kgf)."},
+      "A feszesség 0-nál nagyobb szám legyen, N-ban, vagy kgf-ban, a kgf mértékegységgel (120kgf)."},
      nullptr,
      StoreTension},
     {Id::Gauge,

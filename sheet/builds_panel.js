@@ -49,10 +49,13 @@ function buildsPanel(page) {
 
   // Keeps the builds, in the page at least: false, with the reason said,
   // where storage does not take them (full, refused, or holding builds that
-  // do not read), which lasts them while the page is open.
-  function keep(next) {
+  // do not read), which lasts them while the page is open. The list is made
+  // again; the focus goes to the name of the build named focus, if any, so
+  // that a keyboard keeps its place.
+  function keep(next, focus) {
     builds = next;
     showList();
+    if (focus !== undefined) focusName(focus);
     if (storedUnreadable) {
       tell(['storedUnreadable']);
       return false;
@@ -106,14 +109,14 @@ function buildsPanel(page) {
       current = name;
       page.showBuild(renamed);
     }
-    if (keep(builds.map((other) => other === build ? renamed : other))) {
+    if (keep(builds.map((other) => other === build ? renamed : other), name)) {
       tell(['buildRenamed', build.name, name]);
     }
   }
 
   function duplicate(build) {
     const copy = Object.assign({}, build, {name: freeName(build.name, builds), date: page.today()});
-    if (keep(builds.concat([copy]))) tell(['buildDuplicated', copy.name]);
+    if (keep(builds.concat([copy]), copy.name)) tell(['buildDuplicated', copy.name]);
   }
 
   function remove(build) {
@@ -122,7 +125,10 @@ function buildsPanel(page) {
       current = null;
       page.showBuild(null);
     }
-    if (keep(builds.filter((other) => other !== build))) tell(['buildDeleted', build.name], true);
+    const kept = keep(builds.filter((other) => other !== build));
+    if (kept) tell(['buildDeleted', build.name], true);
+    // Undo is where the keyboard is next.
+    (kept ? $('undo-delete') : $('build-name')).focus();
   }
 
   function undoDelete() {
@@ -131,7 +137,7 @@ function buildsPanel(page) {
     const back = Object.assign({}, deleted.build, {name: freeName(deleted.build.name, builds)});
     next.splice(Math.min(deleted.place, next.length), 0, back);
     deleted = null;
-    if (keep(next)) tell(['buildRestored', back.name]);
+    if (keep(next, back.name)) tell(['buildRestored', back.name]);
   }
 
   // A build's file: its name's letters and digits (Hungarian's too), the
@@ -165,7 +171,12 @@ function buildsPanel(page) {
       if (name !== build.name) renamed += 1;
       next.push(Object.assign({}, build, {name: name}));
     });
-    if (keep(next)) tell(['buildsImported', read.builds.length, renamed]);
+    const count = read.builds.length;
+    if (!count) {
+      tell(['buildsNone']);
+    } else if (keep(next)) {
+      tell(renamed ? ['buildsImportedRenamed', count, renamed] : ['buildsImported', count]);
+    }
   }
 
   function button(word, name, action) {
@@ -186,7 +197,7 @@ function buildsPanel(page) {
       name.className = 'build-name';
       name.value = build.name;
       name.maxLength = MOST_NAME_CHARACTERS;
-      name.setAttribute('aria-label', page.say('buildNameOf', build.date));
+      name.setAttribute('aria-label', page.say('renameBuild', build.name));
       name.addEventListener('change', () => rename(build, name));
       name.addEventListener('keydown', (event) => { if (event.key === 'Enter') name.blur(); });
       const about = document.createElement('p');
@@ -200,6 +211,11 @@ function buildsPanel(page) {
                   button('deleteBuild', build.name, () => remove(build)));
       return item;
     }));
+  }
+
+  function focusName(name) {
+    const item = Array.from($('build-list').children).find((line) => line.dataset.name === name);
+    if (item) item.querySelector('.build-name').focus();
   }
 
   $('save-build').addEventListener('click', save);

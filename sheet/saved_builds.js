@@ -28,21 +28,31 @@ function isDay(text) {
   return !isNaN(day) && day.toISOString().slice(0, 10) === text;
 }
 
+// The field of a key, its letters in any case as a link's keys; none for a
+// key that is not the sheet's.
+function fieldOf(key, fields) {
+  return fields.find((field) => field.key === key) ||
+         fields.find((field) => field.key === key.toLowerCase()) || null;
+}
+
 // What is wrong with a build of a file, as [a key of the words, its values],
 // or null; fields are the sheet's: {key, choices: the words of a field of a
 // fixed set, else none}.
 function buildProblem(build, fields) {
   if (!isRecord(build)) return ['buildNotRecord'];
   if (typeof build.name !== 'string' || !build.name.trim()) return ['buildNoName'];
-  if (build.name.length > MOST_NAME_CHARACTERS) return ['buildNameTooLong', MOST_NAME_CHARACTERS];
+  if (build.name.trim().length > MOST_NAME_CHARACTERS) return ['buildNameTooLong', MOST_NAME_CHARACTERS];
   if (!isDay(build.date)) return ['buildBadDate'];
   if (own(build, 'note') && typeof build.note !== 'string') return ['buildBadNote'];
   if ((build.note || '').length > MOST_NOTE_CHARACTERS) return ['buildNoteTooLong', MOST_NOTE_CHARACTERS];
   if (!isRecord(build.texts)) return ['buildNoTexts'];
+  const seen = new Set();  // the fields given a text, whose keys may differ in case
   for (const key of Object.keys(build.texts)) {
-    const field = fields.find((known) => known.key === key);
+    const field = fieldOf(key, fields);
     const text = build.texts[key];
     if (!field) return ['buildUnknownKey', key.slice(0, MOST_NAME_CHARACTERS)];
+    if (seen.has(field.key)) return ['buildKeyTwice', field.key];
+    seen.add(field.key);
     if (typeof text !== 'string') return ['buildTextNotText', key];
     if (text.length > MOST_BUILD_TEXT_CHARACTERS) return ['buildTextTooLong', key, MOST_BUILD_TEXT_CHARACTERS];
     if (field.choices.length && !field.choices.includes(text)) {
@@ -63,9 +73,9 @@ function readBuilds(text, fields) {
     return {problem: ['buildsNotJson']};
   }
   if (!isRecord(file) || file.format !== BUILDS_FORMAT) return {problem: ['buildsNotBuilds']};
-  if (file.version !== BUILDS_VERSION) {
-    return {problem: ['buildsVersion', String(file.version).slice(0, 20), BUILDS_VERSION]};
-  }
+  // A version that is no whole number is no version of the builds' form.
+  if (!Number.isInteger(file.version)) return {problem: ['buildsNotBuilds']};
+  if (file.version !== BUILDS_VERSION) return {problem: ['buildsVersion', file.version, BUILDS_VERSION]};
   if (!Array.isArray(file.builds)) return {problem: ['buildsNotBuilds']};
   if (file.builds.length > MOST_BUILDS) return {problem: ['buildsTooMany', MOST_BUILDS]};
   const builds = [];
@@ -74,8 +84,8 @@ function readBuilds(text, fields) {
     const problem = buildProblem(build, fields);
     if (problem) return {problem: ['buildRefused', n + 1, problem]};
     const texts = {};
-    Object.keys(build.texts).forEach((key) => { texts[key] = build.texts[key]; });
-    builds.push({name: build.name, date: build.date, note: build.note || '', texts: texts});
+    Object.keys(build.texts).forEach((key) => { texts[fieldOf(key, fields).key] = build.texts[key]; });
+    builds.push({name: build.name.trim(), date: build.date, note: build.note || '', texts: texts});
   }
   return {builds: builds};
 }
@@ -84,13 +94,14 @@ function buildsText(builds) {
   return JSON.stringify({format: BUILDS_FORMAT, version: BUILDS_VERSION, builds: builds}, null, 1) + '\n';
 }
 
-// A name that none of the builds has: the name itself, else with " (2)",
-// " (3)"... after it.
+// A name that none of the builds has: the name itself, else numbered " (2)",
+// " (3)"... in place of a number it has ("Rear (2)" copied is "Rear (3)").
 function freeName(name, builds) {
   const taken = new Set(builds.map((build) => build.name));
   if (!taken.has(name)) return name;
+  const base = name.replace(/ \(\d+\)$/, '');
   for (let n = 2; ; ++n) {
-    const numbered = name.slice(0, MOST_NAME_CHARACTERS - 6) + ' (' + n + ')';
+    const numbered = base.slice(0, MOST_NAME_CHARACTERS - 6) + ' (' + n + ')';
     if (!taken.has(numbered)) return numbered;
   }
 }

@@ -475,9 +475,26 @@
     $('print-date').textContent = say('printedOn', today());
   }
 
-  // The build open or saved last, whose name and note the print gives.
+  // The build open or saved last, whose name and note the print gives, said
+  // to be changed where the texts now differ from the build's: a sheet that
+  // names a build gives that build's lengths, or says it does not.
+  let jobBuild = null;
   function showBuild(build) {
-    $('job-build').textContent = build ? [build.name].concat(build.note ? [build.note] : []).join(' \u2013 ') : '';
+    jobBuild = build;
+    showJobBuild();
+  }
+
+  function showJobBuild() {
+    if (!jobBuild) {
+      $('job-build').replaceChildren();
+      return;
+    }
+    const texts = textsGiven();
+    const same = texts.length === Object.keys(jobBuild.texts).length &&
+                 texts.every(([key, text]) => jobBuild.texts[key] === text);
+    $('job-build').replaceChildren(
+      element('p', {className: 'job-name', textContent: same ? jobBuild.name : say('changedSinceSaved', jobBuild.name)}),
+      element('p', {className: 'job-note', textContent: jobBuild.note}));
   }
 
   function showWarnings(results) {
@@ -586,6 +603,7 @@
     showLengthBar();
     showDrawing(latest);
     showJob(latest);
+    showJobBuild();
     latestSentences = showWarnings(latest);
     const wheel = latest.wheel && !latest.wheel.error ? latest.wheel : null;
     $('download-json').disabled = !(wheel && wheel.json);

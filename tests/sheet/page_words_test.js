@@ -75,7 +75,7 @@ function keysUsed(script, documentText) {
   const keys = new Set();
   const patterns = [/\bsay\('(\w+)'/g, /\bwords\.(\w+)/g, /data-word="(\w+)"/g,
                     /(?:say\(|\[)[^'()\]]*\?\s*'(\w+)'\s*:\s*'(\w+)'/g,
-                    /(?:return |problem: |push\(|tell\()\['(\w+)'/g];
+                    /(?:return |problem: |push\(|tell\(|[?:] )\['(\w+)'/g];
   // A button of a saved build: its word, and its name for screen readers.
   for (const match of script.matchAll(/\bbutton\('(\w+)'/g)) keys.add(match[1]).add(match[1] + 'Named');
   for (const pattern of patterns) {

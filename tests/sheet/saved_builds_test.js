@@ -42,6 +42,10 @@ check('builds written are read back the same, the note optional', () => {
   assert.deepStrictEqual(readBuilds(buildsText(builds)), {builds: builds});
   const noNote = {name: 'x', date: '2026-01-01', texts: {}};
   assert.deepStrictEqual(readBuilds(file([noNote])), {builds: [Object.assign({note: ''}, noNote)]});
+  // A name trimmed, as Save trims it; keys in any case taken as the sheet's.
+  const typed = {name: '  Rear  ', date: '2026-01-01', note: '', texts: {ERD: '603', Round: 'up'}};
+  assert.deepStrictEqual(readBuilds(file([typed])),
+                         {builds: [{name: 'Rear', date: '2026-01-01', note: '', texts: {erd: '603', round: 'up'}}]});
   assert.deepStrictEqual(readBuilds(file([])), {builds: []});
 });
 
@@ -53,9 +57,11 @@ check('a file that is not builds of this version is refused, saying why', () => 
     ['[]', ['buildsNotBuilds']],
     ['null', ['buildsNotBuilds']],
     [JSON.stringify({format: 'other', version: 1, builds: []}), ['buildsNotBuilds']],
-    [file([], {version: 2}), ['buildsVersion', '2', 1]],
-    [file([], {version: '1'}), ['buildsVersion', '1', 1]],
-    [file([], {version: undefined}), ['buildsVersion', 'undefined', 1]],
+    [file([], {version: 2}), ['buildsVersion', 2, 1]],
+    // A version that is no whole number is not a version of the form.
+    [file([], {version: '1'}), ['buildsNotBuilds']],
+    [file([], {version: 1.5}), ['buildsNotBuilds']],
+    [file([], {version: undefined}), ['buildsNotBuilds']],
     [file({}), ['buildsNotBuilds']],
     [file(Array(1001).fill(BUILD)), ['buildsTooMany', 1000]],
   ];
@@ -77,7 +83,10 @@ check('one build wrong refuses the whole file, naming the build and what is wron
     [withBuild({note: 'n'.repeat(2001)}), ['buildNoteTooLong', 2000]],
     [withBuild({texts: 'erd=603'}), ['buildNoTexts']],
     [withBuild({texts: {erd: 603}}), ['buildTextNotText', 'erd']],
-    [withBuild({texts: {ERD: '603'}}), ['buildUnknownKey', 'ERD']],
+    [withBuild({texts: {erdx: '603'}}), ['buildUnknownKey', 'erdx']],
+    // Keys in any case, as a link's; but each field once.
+    [withBuild({texts: {ERD: '603', erd: '600'}}), ['buildKeyTwice', 'erd']],
+    [withBuild({texts: {Erd: '603', ERD: '600'}}), ['buildKeyTwice', 'erd']],
     [withBuild({texts: {erd: '6'.repeat(101)}}), ['buildTextTooLong', 'erd', 100]],
     [withBuild({texts: {round: 'sideways'}}), ['buildNotAChoice', 'round', 'down, nearest, up']],
     [withBuild({texts: {'straight-pull-left': 'true'}}), ['buildNotAChoice', 'straight-pull-left', 'no, yes']],
@@ -96,6 +105,8 @@ check('a name taken is numbered, the first number free', () => {
   assert.strictEqual(freeName('Rear', named('Front')), 'Rear');
   assert.strictEqual(freeName('Rear', named('Rear')), 'Rear (2)');
   assert.strictEqual(freeName('Rear', named('Rear', 'Rear (2)', 'Rear (4)')), 'Rear (3)');
+  // A copy of a copy is numbered on, not numbered twice.
+  assert.strictEqual(freeName('Rear (2)', named('Rear', 'Rear (2)')), 'Rear (3)');
   // Within the longest name a build takes.
   const long = 'n'.repeat(100);
   assert.strictEqual(freeName(long, named(long)).length, 98);

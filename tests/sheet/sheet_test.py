@@ -1226,7 +1226,9 @@ return {names: Array.from(document.querySelectorAll('#build-list li .build-name'
         about: Array.from(document.querySelectorAll('#build-list li .build-about'), (p) => p.textContent),
         message: document.getElementById('builds-message').textContent,
         undo: !document.getElementById('undo-delete').hidden,
-        job: document.getElementById('job-build').textContent,
+        job: Array.from(document.querySelectorAll('#job-build p'), (p) => p.textContent),
+        // Where the keyboard is: an element's id, or the build whose line holds it.
+        focus: document.activeElement.id || (document.activeElement.closest('#build-list li') || {dataset: {}}).dataset.name || null,
         stored: (() => { try { return localStorage.getItem('tarvelo-builds'); } catch (e) { return 'refused'; } })()};
 """
 
@@ -1274,7 +1276,7 @@ class BuildsTest(SheetTestCase):
         self.assertEqual(builds["names"], ["Rear <b>2:1</b>", "Front"])
         # Markup in a name is its text, on the list and in the print.
         self.assertEqual(self.browser.run("return document.querySelectorAll('#build-list b, #job-build b').length"), 0)
-        self.assertEqual(builds["job"], "Front")
+        self.assertEqual(builds["job"], ["Front", ""])
         # A page opened later has them; opening one sets every field as its
         # link would, and the print names it.
         self.sheet.open(self.url)
@@ -1284,7 +1286,12 @@ class BuildsTest(SheetTestCase):
         sheet = self.sheet.wait(lambda s: values(s)["erd"] == "603", "the rear wheel opened")
         self.assertEqual(values(sheet), dict(START, **rear))
         self.assert_matches_calc(sheet, rear)
-        self.assertEqual(self.builds()["job"], "Rear <b>2:1</b> \u2013 DT 350, Sapim Race")
+        self.assertEqual(self.builds()["job"], ["Rear <b>2:1</b>", "DT 350, Sapim Race"])
+        # A text changed: the print says the sheet is no longer the build's.
+        self.sheet.type("erd", "622")
+        self.assertEqual(self.builds()["job"][0], "Rear <b>2:1</b>, changed since it was saved")
+        self.sheet.type("erd", "603")
+        self.assertEqual(self.builds()["job"][0], "Rear <b>2:1</b>")
         # Renamed on the list; a name taken is refused and the list keeps it.
         self.sheet.click("#build-list li:last-child .build-name")
         self.browser.press("Control+a")
@@ -1295,16 +1302,18 @@ class BuildsTest(SheetTestCase):
         self.browser.press("Control+a")
         self.browser.type("Front, 28")
         self.browser.press("Enter")
-        self.said("Renamed \u201cFront\u201d to \u201cFront, 28\u201d.")
+        # The keyboard keeps its place on the list made again.
+        self.assertEqual(self.said("Renamed \u201cFront\u201d to \u201cFront, 28\u201d.")["focus"], "Front, 28")
         # Duplicated under a free name; deleted, and back with Undo.
         self.sheet.click("#build-list li:first-child button:nth-of-type(3)")
         builds = self.said("Duplicated as")
         self.assertEqual(builds["names"], ["Rear <b>2:1</b>", "Front, 28", "Rear <b>2:1</b> (2)"])
+        self.assertEqual(builds["focus"], "Rear <b>2:1</b> (2)")
         self.sheet.click("#build-list li:first-child button:nth-of-type(4)")
         builds = self.said("Deleted")
-        self.assertEqual((builds["names"], builds["undo"], builds["job"]),
-                         (["Front, 28", "Rear <b>2:1</b> (2)"], True, ""))
-        self.sheet.click("#undo-delete")
+        self.assertEqual((builds["names"], builds["undo"], builds["job"], builds["focus"]),
+                         (["Front, 28", "Rear <b>2:1</b> (2)"], True, [], "undo-delete"))
+        self.browser.press("Enter")
         builds = self.said("Restored")
         self.assertEqual(builds["names"], ["Rear <b>2:1</b>", "Front, 28", "Rear <b>2:1</b> (2)"])
         self.assertEqual(json.loads(builds["stored"])["builds"][1]["texts"], dict(rear, erd="622"))
@@ -1321,11 +1330,12 @@ class BuildsTest(SheetTestCase):
         self.assertEqual(self.builds()["names"], [])
         # Round trip: the same builds, stored as they were exported.
         self.import_text(exported["text"])
-        builds = self.said("Builds imported: 1; renamed, as their name was taken: 0.")
+        builds = self.said("Builds imported: 1.")
         self.assertEqual((builds["names"], builds["stored"]), (["Rear"], exported["text"]))
         # Again: the name is taken, and the second is numbered.
         self.import_text(exported["text"])
-        self.assertEqual(self.said("Builds imported: 1; renamed")["names"], ["Rear", "Rear (2)"])
+        self.assertEqual(self.said("Builds imported: 1; renamed, as their name was taken: 1.")["names"],
+                         ["Rear", "Rear (2)"])
         kept = self.builds()["stored"]
         build = json.loads(exported["text"])["builds"][0]
         hostile = [
@@ -1348,7 +1358,7 @@ class BuildsTest(SheetTestCase):
         # Texts the converters refuse are taken as typed, and marked when opened.
         self.import_text(json.dumps({"format": "tarvelo-builds", "version": 1,
                                      "builds": [dict(build, name="Odd", texts={"erd": "6o3"})]}))
-        self.said("Builds imported: 1")
+        self.said("Builds imported: 1.")
         self.show_builds()
         self.sheet.click("#build-list li:last-child button")
         sheet = self.sheet.wait(lambda s: values(s)["erd"] == "6o3", "the odd build opened")
