@@ -164,7 +164,9 @@ class SheetTestCase(engines.BrowserPerClass):
         quantities = sheet["rowKeys"][1:]
         for side in ("left", "right"):
             cell = side_cells(sheet, "length", side)
-            self.assertEqual(cell["text"], expected[side]["length"], side)
+            # With what the page said, should a result be missing.
+            self.assertEqual(cell["text"], expected[side]["length"],
+                             (side, sheet["wheelError"], [f["error"] for f in sheet["fields"] if f["error"]]))
             for quantity in quantities:
                 cell = side_cells(sheet, quantity, side)
                 number = expected[side].get(quantity)
