@@ -13,32 +13,13 @@ namespace report {
 
 enum class Language { English, Hungarian };
 
-// A fixed text in each language, for a table's row.
-class Words {
+// A text in each language, side by side.
+template <class Text>
+class InEachLanguage {
   public:
-    constexpr Words(std::string_view english, std::string_view hungarian)
-        : english_(english), hungarian_(hungarian) {}
-    constexpr std::string_view In(Language language) const {
-        switch (language) {
-            case Language::English:
-                return english_;
-            case Language::Hungarian:
-                return hungarian_;
-        }
-        return english_;
-    }
-
-  private:
-    std::string_view english_;
-    std::string_view hungarian_;
-};
-
-// A composed text in each language, each in its own word order.
-class Sentence {
-  public:
-    Sentence(std::string english, std::string hungarian)
+    constexpr InEachLanguage(Text english, Text hungarian)
         : english_(std::move(english)), hungarian_(std::move(hungarian)) {}
-    const std::string& In(Language language) const {
+    constexpr const Text& In(Language language) const {
         switch (language) {
             case Language::English:
                 return english_;
@@ -49,9 +30,14 @@ class Sentence {
     }
 
   private:
-    std::string english_;
-    std::string hungarian_;
+    Text english_;
+    Text hungarian_;
 };
+
+// A fixed text, for a table's row.
+using Words = InEachLanguage<std::string_view>;
+// A composed text, each language in its own word order.
+using Sentence = InEachLanguage<std::string>;
 
 // One of two composed texts, each written in its language's word order.
 inline std::string Pick(Language language, std::string english, std::string hungarian) {
