@@ -9,39 +9,11 @@
 const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
-const vm = require('vm');
+const {check, finish, loaded: loadedFrom} = require('./node_checks.js');
 
 const source = process.argv[2];
 const read = (file) => fs.readFileSync(path.join(source, file), 'utf8');
-let failures = 0;
-function check(name, body) {
-  try {
-    body();
-    console.log('ok   ' + name);
-  } catch (error) {
-    failures += 1;
-    console.log('FAIL ' + name + '\n' + error.message);
-  }
-}
-
-// A script run as a page runs it, with no more of a document than it asks
-// for at start; its top-level names are the context's.
-function loaded(files) {
-  const place = {after() {}, replaceWith() {}};
-  const context = vm.createContext({
-    navigator: {languages: []},
-    document: {documentElement: {}, querySelector: () => place, querySelectorAll: () => [],
-               getElementById: () => place,
-               createElement: () => ({dataset: {}, setAttribute() {}, addEventListener() {}, append() {}})},
-    Module: {},
-  });
-  files.forEach((file) => vm.runInContext(read(file), context, {filename: file}));
-  // Its values as this context's, which assert compares.
-  return (name) => {
-    const value = vm.runInContext(name, context);
-    return typeof value === 'function' ? value : JSON.parse(JSON.stringify(value));
-  };
-}
+const loaded = (files) => loadedFrom(source, files);
 
 const placesOf = (text) => (text.match(/\{\d\}/g) || []).sort().join();
 // The texts that are the same in every language, by their key.
@@ -136,4 +108,4 @@ check('values are put in their places as they are, never read as a template', ()
   assert.strictEqual(filledIn('no places', ['x']), 'no places');
 });
 
-process.exit(failures ? 1 : 0);
+finish();

@@ -6,15 +6,9 @@
 // node saved_builds_test.js SOURCE_DIR
 'use strict';
 const assert = require('assert');
-const fs = require('fs');
-const path = require('path');
-const vm = require('vm');
+const {check, finish, loaded, plain} = require('./node_checks.js');
 
-const context = vm.createContext({});
-vm.runInContext(fs.readFileSync(path.join(process.argv[2], 'sheet/saved_builds.js'), 'utf8'), context);
-const run = (name) => vm.runInContext(name, context);
-// Values of the script's context as this one's, which assert compares.
-const plain = (value) => JSON.parse(JSON.stringify(value));
+const run = loaded(process.argv[2], ['sheet/saved_builds.js']);
 const readBuilds = (text) => plain(run('readBuilds')(text, FIELDS));
 const buildsText = run('buildsText');
 const freeName = run('freeName');
@@ -24,17 +18,6 @@ const FIELDS = [{key: 'erd', choices: []}, {key: 'spokes', choices: []}, {key: '
 const BUILD = {name: 'Rear, 2:1', date: '2026-12-18', note: 'DT 350, Sapim Race', texts: {erd: '603', spokes: '24'}};
 const file = (builds, top) => JSON.stringify(Object.assign({format: 'tarvelo-builds', version: 1, builds: builds}, top));
 const withBuild = (change) => file([BUILD, Object.assign({}, BUILD, change)]);
-
-let failures = 0;
-function check(name, body) {
-  try {
-    body();
-    console.log('ok   ' + name);
-  } catch (error) {
-    failures += 1;
-    console.log('FAIL ' + name + '\n' + error.message);
-  }
-}
 
 check('builds written are read back the same, the note optional', () => {
   const builds = [BUILD, {name: 'Front <b>radial</b>', date: '2027-02-28', note: '',
@@ -112,4 +95,4 @@ check('a name taken is numbered, the first number free', () => {
   assert.strictEqual(freeName(long, named(long)).length, 98);
 });
 
-process.exit(failures ? 1 : 0);
+finish();
