@@ -3,13 +3,22 @@
 """What the benchmarks of the two pages share: a copy of a page with a
 watching script at the top of its head, the plain page that is the page's own
 finished document without its scripts and with the same watching script, loads
-of the two by turns, and the figures with the machine's load beside them."""
+of the two by turns, key presses, and the figures with the machine's load
+beside them."""
 import base64
+import gzip
 import hashlib
 import math
 import os
 import re
+import shutil
 import statistics
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+import engines  # noqa: E402
+from browser import wait_for  # noqa: E402
 
 POLICY = re.compile(r'<meta http-equiv="Content-Security-Policy" content="[^"]*script-src ')
 
@@ -84,3 +93,48 @@ def compare(times, page, plain, keys):
             medians[name] = statistics.median(values)
             print("    %-8s %s" % (name, summary(values)))
         print("    ratio of medians %.2f" % (medians[page] / medians[plain]))
+
+
+def print_size(name, page):
+    size = os.path.getsize(page)
+    with open(page, "rb") as file:
+        packed = len(gzip.compress(file.read(), 9))
+    print("%s: %d bytes (%.0f KB), gzip -9 %d bytes (%.0f KB)"
+          % (name, size, size / 1024, packed, packed / 1024))
+
+
+def key_presses(browser, presses, what):
+    """A digit and Backspace by turns into the field that has the focus,
+    presses times, each once the one before is on screen; prints the time
+    from each key to its results written and to the next frame."""
+    for press in range(presses):
+        if press % 2 == 0:
+            browser.type("8")
+        else:
+            browser.press("Backspace")
+        wait_for(lambda: browser.run(
+            "const p = __bench.presses; return p.length === arguments[0] && p[p.length - 1]"
+            ".frame !== null", press + 1), "press %d to show its results" % (press + 1))
+    recorded = browser.run("return __bench.presses")
+    print("  key press in %s (%s after):" % (what, load_average()))
+    print("    written  %s" % summary([p["written"] - p["key"] for p in recorded]))
+    print("    on screen (next frame) %s" % summary([p["frame"] - p["key"] for p in recorded]))
+
+
+def in_each_engine(page, name, watch, measure):
+    """measure(browser, pages) in each chosen engine, pages holding the
+    watched copy of page under name and, under "plain", where its plain page
+    goes."""
+    folder = tempfile.mkdtemp()
+    try:
+        pages = {name: watched_copy(page, watch, os.path.join(folder, name)),
+                 "plain": os.path.join(folder, "plain.html")}
+        for engine in engines.chosen():
+            browser = engines.start(engine)
+            try:
+                print("%s %s:" % (engine, browser.version))
+                measure(browser, pages)
+            finally:
+                browser.quit()
+    finally:
+        shutil.rmtree(folder)

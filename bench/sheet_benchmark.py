@@ -19,17 +19,13 @@ The watching script goes at the top of the head of a copy of each page and of
 the plain page, so that it sees all of the start in every engine.
 Usage: bench/sheet_benchmark.py [rounds] [presses] [pastes] [page, build-web/Tarvelo-sheet.html
 by default]"""
-import gzip
 import os
-import shutil
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-import engines  # noqa: E402
 from browser import file_url, wait_for  # noqa: E402
-from page_timing import (by_turns, compare, load_average, plain_copy, summary,  # noqa: E402
-                         watched_copy)
+from page_timing import (by_turns, compare, in_each_engine, key_presses, load_average,  # noqa: E402
+                         plain_copy, print_size, summary)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 SHEET = os.path.join(ROOT, "build-web", "Tarvelo-sheet.html")
@@ -101,19 +97,7 @@ def measure(browser, pages, rounds, presses, pastes):
     browser.click("#field-erd")
     wait_for(lambda: browser.run("const e = document.activeElement; return e.id === 'field-erd'"
                                  " && (e.setSelectionRange(3, 3), true)"), "the focus in ERD")
-    for press in range(presses):
-        if press % 2 == 0:
-            browser.type("8")
-        else:
-            browser.press("Backspace")
-        wait_for(lambda: browser.run(
-            "const p = __bench.presses; return p.length === arguments[0] && p[p.length - 1]"
-            ".frame !== null", press + 1), "press %d to show its results" % (press + 1))
-    recorded = browser.run("return __bench.presses")
-    print("  key press in the ERD field to every new result and the new drawing (%s after):"
-          % load_average())
-    print("    written  %s" % summary([p["written"] - p["key"] for p in recorded]))
-    print("    on screen (next frame) %s" % summary([p["frame"] - p["key"] for p in recorded]))
+    key_presses(browser, presses, "the ERD field to every new result and the new drawing")
 
     timings = []
     for _ in range(pastes):
@@ -127,24 +111,9 @@ def measure(browser, pages, rounds, presses, pastes):
 
 def main(rounds=20, presses=200, pastes=5, page=SHEET):
     rounds, presses, pastes = int(rounds), int(presses), int(pastes)
-    size = os.path.getsize(page)
-    with open(page, "rb") as file:
-        packed = len(gzip.compress(file.read(), 9))
-    print("Tarvelo-sheet.html: %d bytes (%.0f KB), gzip -9 %d bytes (%.0f KB)"
-          % (size, size / 1024, packed, packed / 1024))
-    folder = tempfile.mkdtemp()
-    try:
-        pages = {"sheet": watched_copy(page, WATCH, os.path.join(folder, "sheet")),
-                 "plain": os.path.join(folder, "plain.html")}
-        for name in engines.chosen():
-            browser = engines.start(name)
-            try:
-                print("%s %s:" % (name, browser.version))
-                measure(browser, pages, rounds, presses, pastes)
-            finally:
-                browser.quit()
-    finally:
-        shutil.rmtree(folder)
+    print_size("Tarvelo-sheet.html", page)
+    in_each_engine(page, "sheet", WATCH,
+                   lambda browser, pages: measure(browser, pages, rounds, presses, pastes))
 
 
 if __name__ == "__main__":

@@ -17,18 +17,14 @@
 The watching script goes at the top of the head of a copy of each page and of
 the plain page, so that it sees all of the start in every engine.
 Usage: bench/web_benchmark.py [rounds] [presses] [page, build-web/Tarvelo.html by default]"""
-import gzip
 import os
 import statistics
-import shutil
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-import engines  # noqa: E402
 from browser import INDEX, file_url, wait_for  # noqa: E402
-from page_timing import (by_turns, compare, load_average, plain_copy, summary,  # noqa: E402
-                         watched_copy)
+from page_timing import (by_turns, compare, in_each_engine, key_presses, load_average,  # noqa: E402
+                         plain_copy, print_size)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 PAGE = os.path.join(ROOT, "build-web", "Tarvelo.html")
@@ -127,41 +123,14 @@ def measure(browser, pages, rounds, presses):
     wait_for(lambda: browser.run("return document.activeElement.value === '36' &&"
                                  " (document.activeElement.setSelectionRange(2, 2), true)"),
              "the focus in Edit3")
-    for press in range(presses):
-        if press % 2 == 0:
-            browser.type("8")
-        else:
-            browser.press("Backspace")
-        wait_for(lambda: browser.run(
-            "const p = __bench.presses; return p.length === arguments[0] && p[p.length - 1]"
-            ".frame !== null", press + 1), "press %d to show its results" % (press + 1))
-    recorded = browser.run("return __bench.presses")
-    print("  key press in Edit3 to both new results (%s after):" % load_average())
-    print("    written  %s" % summary([p["written"] - p["key"] for p in recorded]))
-    print("    on screen (next frame) %s" % summary([p["frame"] - p["key"] for p in recorded]))
+    key_presses(browser, presses, "Edit3 to both new results")
 
 
 def main(rounds=20, presses=200, page=PAGE):
     rounds, presses = int(rounds), int(presses)
-    size = os.path.getsize(page)
-    with open(page, "rb") as file:
-        packed = len(gzip.compress(file.read(), 9))
-    print("Tarvelo.html: %d bytes (%.0f KB), gzip -9 %d bytes (%.0f KB)"
-          % (size, size / 1024, packed, packed / 1024))
-    folder = tempfile.mkdtemp()
-    try:
-        pages = {"tarvelo": watched_copy(page, WATCH, os.path.join(folder, "tarvelo")),
-                 "plain": os.path.join(folder, "plain.html")}
-        for name in engines.chosen():
-            browser = engines.start(name)
-            try:
-                print("%s %s:" % (name, browser.version))
-                measure(browser, pages, rounds, presses)
-            finally:
-                browser.quit()
-    finally:
-        shutil.rmtree(folder)
-
+    print_size("Tarvelo.html", page)
+    in_each_engine(page, "tarvelo", WATCH,
+                   lambda browser, pages: measure(browser, pages, rounds, presses))
 
 if __name__ == "__main__":
     main(*sys.argv[1:])
