@@ -39,7 +39,8 @@
   const $ = (id) => document.getElementById(id);
 
   // The page's language (platform/web/page_language.js), its own words
-  // (page_words.js), and the module's number for it.
+  // (page_words.js), and the module's number for it: its place among the
+  // pages' languages, English 0 and Hungarian 1 as sheet_module.cpp numbers them.
   let language = pageLanguage();
   let words = PAGE_WORDS[language];
   const say = (key, ...values) => filledIn(words[key], values);
@@ -64,8 +65,8 @@
   const units = [];  // per field: its unit's <span>
   const fieldSections = [];  // per field: the <details> of its section, or null
   const headers = [];  // per row: its <th>
-  let linkProblems = [];
-  let builds = null;  // the saved builds' part of the page (builds_panel.js)  // what the address's link had wrong: [a key of the words, its values...]
+  let linkProblems = [];  // what the address's link had wrong: [a key of the words, its values...]
+  let builds = null;  // the saved builds' part of the page (builds_panel.js)
 
   function buildFields() {
     const list = $('fields');
