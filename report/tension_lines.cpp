@@ -39,10 +39,11 @@ std::optional<double> Number(std::string_view text) {
     return std::nullopt;
 }
 
-// Calls read(line, its number) for each line that is not empty; stops at the
-// first error.
+// Calls read(line) for each line that is not empty; stops at the first
+// error, which it returns with the line's number.
 template <class Read>
-std::optional<std::string> EachLine(std::string_view text, Read&& read) {
+auto EachLine(std::string_view text, Read&& read)
+    -> std::optional<std::pair<unsigned long long, typename decltype(read(text))::value_type>> {
     unsigned long long number = 0;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
@@ -51,9 +52,13 @@ std::optional<std::string> EachLine(std::string_view text, Read&& read) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.find_first_not_of(' ') == std::string_view::npos) continue;
-        if (auto error = read(line)) return "line " + std::to_string(number) + ": " + *error;
+        if (auto error = read(line)) return std::pair{number, std::move(*error)};
     }
     return std::nullopt;
+}
+
+std::string LineWords(unsigned long long number, std::string_view error) {
+    return "line " + std::to_string(number) + ": " + std::string(error);
 }
 
 std::string Quoted(std::string_view text) {
@@ -71,28 +76,61 @@ std::optional<double> ReadPercent(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<std::string> ReadChart(std::string_view text, std::vector<core::ChartPair>& chart) {
-    return EachLine(text, [&chart](std::string_view line) -> std::optional<std::string> {
+std::optional<ChartError> ReadChartLines(std::string_view text, std::vector<core::ChartPair>& chart) {
+    using Kind = ChartError::Kind;
+    auto error = EachLine(text, [&chart](std::string_view line) -> std::optional<ChartError> {
         const std::vector<std::string_view> fields = Fields(line);
-        if (fields.size() != 2) return "expected 'reading;kgf', found " + Quoted(line);
+        if (fields.size() != 2) return ChartError{0, Kind::NotAPair, std::string(line)};
         const auto reading = Number(fields[0]);
         const auto kgf = Number(fields[1]);
-        if (!reading) return Quoted(fields[0]) + " is not a number";
-        if (!kgf || !(*kgf > 0))
-            return Quoted(fields[1]) + " is not a tension greater than 0 in kgf";
+        if (!reading) return ChartError{0, Kind::ReadingNotNumber, std::string(fields[0])};
+        if (!kgf || !(*kgf > 0)) return ChartError{0, Kind::KgfNotTension, std::string(fields[1])};
         if (!chart.empty() && !(chart.back().reading < *reading)) {
-            return "the readings must increase, and " + Quoted(fields[0]) + " does not";
+            return ChartError{0, Kind::NotIncreasing, std::string(fields[0])};
         }
         chart.push_back({*reading, *kgf});
         return std::nullopt;
     });
+    if (!error) return std::nullopt;
+    error->second.line = error->first;
+    return error->second;
+}
+
+std::optional<std::string> ReadChart(std::string_view text, std::vector<core::ChartPair>& chart) {
+    const std::optional<ChartError> error = ReadChartLines(text, chart);
+    if (!error) return std::nullopt;
+    using Kind = ChartError::Kind;
+    const std::string quoted = Quoted(error->text);
+    switch (error->kind) {
+        case Kind::NotAPair:
+            return LineWords(error->line, "expected 'reading;kgf', found " + quoted);
+        case Kind::ReadingNotNumber:
+            return LineWords(error->line, quoted + " is not a number");
+        case Kind::KgfNotTension:
+            return LineWords(error->line, quoted + " is not a tension greater than 0 in kgf");
+        case Kind::NotIncreasing:
+            return LineWords(error->line,
+                             "the readings must increase, and " + quoted + " does not");
+    }
+    return std::nullopt;
+}
+
+std::optional<core::Reading> ReadReading(std::string_view text, bool withChart) {
+    core::Reading::Unit unit = withChart ? core::Reading::Unit::Chart : core::Reading::Unit::Kgf;
+    if (CutSuffixAnyCase(text, "kgf"))
+        unit = core::Reading::Unit::Kgf;
+    else if (CutSuffixAnyCase(text, "n"))
+        unit = core::Reading::Unit::Newton;
+    const auto value = Number(text);
+    if (!value || !(*value > 0)) return std::nullopt;
+    return core::Reading{core::Side::Left, 0, *value, unit};
 }
 
 std::optional<std::string> ReadTensions(std::string_view text, bool withChart,
                                         const core::WheelReport& report,
                                         std::vector<core::Reading>& readings) {
     std::set<std::pair<core::Side, int64_t>> seen;
-    return EachLine(text, [&](std::string_view line) -> std::optional<std::string> {
+    auto error = EachLine(text, [&](std::string_view line) -> std::optional<std::string> {
         const std::vector<std::string_view> fields = Fields(line);
         if (fields.size() != 3) return "expected 'side;spoke;reading', found " + Quoted(line);
         if (fields[0] != "left" && fields[0] != "right") {
@@ -108,20 +146,15 @@ std::optional<std::string> ReadTensions(std::string_view text, bool withChart,
         if (!seen.emplace(side, static_cast<int64_t>(*spoke)).second) {
             return std::string(fields[0]) + " spoke " + std::string(fields[1]) + " is read twice";
         }
-        std::string_view value = fields[2];
-        core::Reading::Unit unit =
-            withChart ? core::Reading::Unit::Chart : core::Reading::Unit::Kgf;
-        if (CutSuffixAnyCase(value, "kgf"))
-            unit = core::Reading::Unit::Kgf;
-        else if (CutSuffixAnyCase(value, "n"))
-            unit = core::Reading::Unit::Newton;
-        const auto reading = Number(value);
-        if (!reading || !(*reading > 0)) {
-            return Quoted(fields[2]) + " is not a reading greater than 0";
-        }
-        readings.push_back({side, static_cast<int32_t>(*spoke), *reading, unit});
+        std::optional<core::Reading> reading = ReadReading(fields[2], withChart);
+        if (!reading) return Quoted(fields[2]) + " is not a reading greater than 0";
+        reading->side = side;
+        reading->spoke = static_cast<int32_t>(*spoke);
+        readings.push_back(*reading);
         return std::nullopt;
     });
+    if (!error) return std::nullopt;
+    return LineWords(error->first, error->second);
 }
 
 }  // namespace report

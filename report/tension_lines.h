@@ -19,10 +19,27 @@ namespace report {
 // full stop; none for any other text.
 std::optional<double> ReadPercent(std::string_view text);
 
+// What is wrong with a chart's line, for each front end to word.
+struct ChartError {
+    enum class Kind { NotAPair, ReadingNotNumber, KgfNotTension, NotIncreasing };
+    unsigned long long line;  // from 1
+    Kind kind;
+    std::string text;  // the line, for NotAPair, else the field at fault
+};
+
 // Reads a chart's lines into chart: each "reading;kgf", the readings
-// increasing; empty lines are skipped. Returns what is wrong, naming the
-// line ("line 3: ..."), or nothing.
+// increasing; empty lines are skipped. Returns what is wrong, or nothing.
+std::optional<ChartError> ReadChartLines(std::string_view text, std::vector<core::ChartPair>& chart);
+
+// ReadChartLines in tarvelo-calc's words, naming the line ("line 3: ...").
 std::optional<std::string> ReadChart(std::string_view text, std::vector<core::ChartPair>& chart);
+
+// A reading's text as a round's line gives it ("22", "120kgf", "1200 N"):
+// without a chart in kgf, or in N with the suffix N; with one, on the
+// meter's scale, or in kgf or N with their suffix; units in any case. None
+// for a text that is not a reading greater than 0. Its side and spoke are
+// the caller's to set.
+std::optional<core::Reading> ReadReading(std::string_view text, bool withChart);
 
 // Reads a round's lines into readings: each "left;3;22" or "right;3;22",
 // the spoke a number of its side on the report's wheel, each spoke once.
