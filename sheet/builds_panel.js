@@ -2,20 +2,23 @@
 // SPDX-License-Identifier: MIT
 // The saved builds' part of the page (saved_builds.js keeps their form):
 // save the open wheel under a name, open, rename, duplicate, delete and
-// export a build, export all and import a file. The open wheel is never
-// touched by what storage or a file does: a build is opened only when asked.
+// export a build, export all and import a file; and for the tension rounds
+// (tension_round.js), the open build's rounds and the meters' charts kept.
+// The open wheel is never touched by what storage or a file does: a build
+// is opened only when asked.
 // page: {say(key, ...values), fields: [{key, choices}], textsNow(), openTexts(texts),
 //        download(text, name, type), today(), showBuild(build or null)}.
 function buildsPanel(page) {
   const $ = (id) => document.getElementById(id);
   let builds = [];
+  let charts = [];  // the meters' charts, by name
   let current = null;  // the name of the build open or saved last, for the print
   let deleted = null;  // the build last deleted, with its place, for Undo
   let lastSaid = null;  // what the message says: [a key of the words, its values...]
 
-  const said = (problem) => problem[0] === 'buildRefused'
-    ? page.say('buildRefused', problem[1], page.say(...problem[2]))
-    : page.say(...problem);
+  // A problem within a problem (a round of a build of a file) is worded within.
+  const said = (problem) => page.say(problem[0], ...problem.slice(1).map(
+    (value) => Array.isArray(value) ? said(value) : value));
 
   function tell(message, undo) {
     lastSaid = message;
@@ -33,40 +36,49 @@ function buildsPanel(page) {
       text = localStorage.getItem(BUILDS_STORAGE_KEY);
     } catch (error) {
       builds = [];
+      charts = [];
       tell(['storageRefused']);
       return;
     }
     storedUnreadable = false;
     if (text === null) {
       builds = [];
+      charts = [];
       return;
     }
     const read = readBuilds(text, page.fields);
     storedUnreadable = !read.builds;
     builds = read.builds || [];
+    charts = read.charts || [];
     if (storedUnreadable) tell(['storedUnreadable']);
   }
 
-  // Keeps the builds, in the page at least: false, with the reason said,
-  // where storage does not take them (full, refused, or holding builds that
-  // do not read), which lasts them while the page is open. The list is made
-  // again; the focus goes to the name of the build named focus, if any, so
-  // that a keyboard keeps its place.
-  function keep(next, focus) {
-    builds = next;
-    showList();
-    if (focus !== undefined) focusName(focus);
+  // Keeps the builds and charts, in the page at least: false, with the
+  // reason said, where storage does not take them (full, refused, or holding
+  // builds that do not read), which lasts them while the page is open.
+  function store() {
     if (storedUnreadable) {
       tell(['storedUnreadable']);
       return false;
     }
     try {
-      localStorage.setItem(BUILDS_STORAGE_KEY, buildsText(next));
+      localStorage.setItem(BUILDS_STORAGE_KEY, buildsText(builds, charts));
     } catch (error) {
       tell(['storageFull']);
       return false;
     }
     return true;
+  }
+
+  // The builds changed: kept, and the list made again; the focus goes to
+  // the name of the build named focus, if any, so that a keyboard keeps its
+  // place.
+  function keep(next, focus, nextCharts) {
+    builds = next;
+    charts = nextCharts || charts;
+    showList();
+    if (focus !== undefined) focusName(focus);
+    return store();
   }
 
   function save() {
@@ -76,9 +88,11 @@ function buildsPanel(page) {
       $('build-name').focus();
       return;
     }
+    const place = builds.findIndex((other) => other.name === name.slice(0, MOST_NAME_CHARACTERS));
+    // Saved over, a build keeps its rounds: they were read on the wheel it is.
     const build = {name: name.slice(0, MOST_NAME_CHARACTERS), date: page.today(),
-                   note: $('build-note').value.slice(0, MOST_NOTE_CHARACTERS), texts: page.textsNow()};
-    const place = builds.findIndex((other) => other.name === build.name);
+                   note: $('build-note').value.slice(0, MOST_NOTE_CHARACTERS), texts: page.textsNow(),
+                   rounds: place < 0 ? [] : builds[place].rounds};
     const next = builds.slice();
     if (place < 0) next.push(build);
     else next[place] = build;
@@ -146,7 +160,7 @@ function buildsPanel(page) {
     'tarvelo-' + (name.replace(/[^A-Za-z0-9\u00c0-\u024f]+/g, '-').replace(/^-|-$/g, '') || 'build') + '.json';
 
   function exportBuilds(chosen, name) {
-    page.download(buildsText(chosen), name, 'application/json');
+    page.download(buildsText(chosen, chosen === builds ? charts : []), name, 'application/json');
   }
 
   async function importFile(file) {
@@ -163,18 +177,22 @@ function buildsPanel(page) {
       tell(['buildsTooMany', MOST_BUILDS]);
       return;
     }
-    // A name already taken keeps its build; the imported one is numbered.
-    const next = builds.slice();
-    let renamed = 0;
-    read.builds.forEach((build) => {
-      const name = freeName(build.name, next);
-      if (name !== build.name) renamed += 1;
-      next.push(Object.assign({}, build, {name: name}));
-    });
+    if (charts.length + read.charts.length > MOST_CHARTS) {
+      tell(['chartsTooMany', MOST_CHARTS]);
+      return;
+    }
+    // A name already taken keeps its build or chart; the imported one is numbered.
+    const numbered = (imported, kept) => {
+      const next = kept.slice();
+      imported.forEach((one) => next.push(Object.assign({}, one, {name: freeName(one.name, next)})));
+      return next;
+    };
+    const next = numbered(read.builds, builds);
+    const renamed = next.slice(builds.length).filter((build, n) => build.name !== read.builds[n].name).length;
     const count = read.builds.length;
-    if (!count) {
+    if (!count && !read.charts.length) {
       tell(['buildsNone']);
-    } else if (keep(next)) {
+    } else if (keep(next, undefined, numbered(read.charts, charts))) {
       tell(renamed ? ['buildsImportedRenamed', count, renamed] : ['buildsImported', count]);
     }
   }
@@ -236,10 +254,26 @@ function buildsPanel(page) {
     load();
     showList();
     if (had && !builds.length && !storedUnreadable) tell(['buildsCleared']);
+    // The open build's rounds as the other tab left them.
+    if (current !== null) page.showBuild(openBuild());
   });
   load();
   showList();
+  const openBuild = () => builds.find((build) => build.name === current) || null;
   return {
+    openBuild: openBuild,
+    // The open build's rounds changed: false where storage did not take them
+    // (they last while the page is open).
+    keepRounds(rounds) {
+      const build = openBuild();
+      builds = builds.map((other) => other === build ? Object.assign({}, build, {rounds: rounds}) : other);
+      return store();
+    },
+    charts: () => charts,
+    keepChart(chart) {
+      charts = charts.filter((other) => other.name !== chart.name).concat([chart]);
+      return store();
+    },
     // The page's words in another language.
     speak() {
       showList();

@@ -67,6 +67,7 @@
   const headers = [];  // per row: its <th>
   let linkProblems = [];  // what the address's link had wrong: [a key of the words, its values...]
   let builds = null;  // the saved builds' part of the page (builds_panel.js)
+  let rounds = null;  // the tension rounds' (tension_round.js)
 
   function buildFields() {
     const list = $('fields');
@@ -322,18 +323,36 @@
 
   // The module's results for the texts, or null where it has no memory to
   // take one of them or to read them.
+  // Hands text to the module: set(pointer, length) with its UTF-8 in the
+  // module's memory, which it copies; false where there is no memory for it.
+  const encoder = new TextEncoder();
+  function handOver(text, set) {
+    const bytes = encoder.encode(text);
+    const pointer = Module['_malloc'](bytes.length + 1);
+    if (!pointer) return false;
+    HEAPU8.set(bytes, pointer);
+    const taken = set(pointer, bytes.length);
+    Module['_free'](pointer);
+    return taken;
+  }
+
   function compute() {
-    const encoder = new TextEncoder();
-    const stored = inputs.every((input, i) => {
-      const bytes = encoder.encode(textOf(i));
-      const pointer = Module['_malloc'](bytes.length + 1);
-      if (!pointer) return false;
-      HEAPU8.set(bytes, pointer);
-      const taken = Module['_SheetSetText'](i, pointer, bytes.length);
-      Module['_free'](pointer);
-      return taken;
-    });
+    const stored = inputs.every((input, i) =>
+      handOver(textOf(i), (pointer, length) => Module['_SheetSetText'](i, pointer, length)));
     const results = stored && Module['_SheetCompute'](moduleLanguage());
+    return results ? JSON.parse(UTF8ToString(results)) : null;
+  }
+
+  // A tension round measured on the wheel the texts give (sheet_round.h):
+  // {chart, tolerance, pitch, left: [a reading a spoke], right}; null where
+  // the module has no memory for it.
+  function measure(round) {
+    Module['_SheetClearReadings']();
+    const stored = [round.chart, round.tolerance, round.pitch].every((text, which) =>
+      handOver(text, (pointer, length) => Module['_SheetSetRoundText'](which, pointer, length))) &&
+      [round.left, round.right].every((readings, side) => readings.every((text, n) => text === '' ||
+        handOver(text, (pointer, length) => Module['_SheetSetReading'](side, n + 1, pointer, length))));
+    const results = stored && Module['_SheetMeasure'](moduleLanguage());
     return results ? JSON.parse(UTF8ToString(results)) : null;
   }
 
@@ -483,6 +502,7 @@
   function showBuild(build) {
     jobBuild = build;
     showJobBuild();
+    if (rounds) rounds.showBuild();
   }
 
   function showJobBuild() {
@@ -609,6 +629,7 @@
     const wheel = latest.wheel && !latest.wheel.error ? latest.wheel : null;
     $('download-json').disabled = !(wheel && wheel.json);
     $('download-svg').disabled = !(wheel && wheel.svg);
+    if (rounds) rounds.wheelChanged();
   }
 
   function changed(field) {
@@ -701,6 +722,7 @@
     show();
     showDate();
     builds.speak();
+    rounds.speak();
   }
 
   function start() {
@@ -717,6 +739,7 @@
     builds = buildsPanel({say: say, fields: fields.map((field) => ({key: field.key, choices: field.choices})),
                           textsNow: () => Object.fromEntries(textsGiven()), openTexts: openTexts,
                           download: download, today: today, showBuild: showBuild});
+    rounds = roundPanel({say: say, builds: builds, measure: measure, today: today, download: download});
     // A sheet left open overnight prints the day it is printed.
     window.addEventListener('beforeprint', showDate);
     // A new link is a change of every text: screen readers hear its results.
@@ -728,6 +751,7 @@
     applyFragment();
     show();
     showDate();
+    rounds.showBuild();
     document.body.dataset.ready = 'true';
   }
 

@@ -60,7 +60,8 @@ function keysUsed(script, documentText) {
 
 check('the sheet has every word it uses in each language, and no other', () => {
   const name = loaded(['platform/web/page_language.js', 'sheet/page_words.js']);
-  const sheet = ['sheet/sheet.js', 'sheet/builds_panel.js', 'sheet/saved_builds.js'].map(read).join('\n');
+  const sheet = ['sheet/sheet.js', 'sheet/builds_panel.js', 'sheet/saved_builds.js', 'sheet/tension_round.js',
+                 'sheet/radar_chart.js'].map(read).join('\n');
   const keys = keysUsed(sheet, read('sheet/sheet.html'));
   checkLanguages(name('PAGE_WORDS'), keys);
 });

@@ -19,17 +19,25 @@ const BUILD = {name: 'Rear, 2:1', date: '2026-12-18', note: 'DT 350, Sapim Race'
 const file = (builds, top) => JSON.stringify(Object.assign({format: 'tarvelo-builds', version: 1, builds: builds}, top));
 const withBuild = (change) => file([BUILD, Object.assign({}, BUILD, change)]);
 
-check('builds written are read back the same, the note optional', () => {
-  const builds = [BUILD, {name: 'Front <b>radial</b>', date: '2027-02-28', note: '',
-                          texts: {round: 'up', 'straight-pull-left': 'yes', erd: '6o3'}}];
-  assert.deepStrictEqual(readBuilds(buildsText(builds)), {builds: builds});
+const ROUND = {date: '2026-12-18', unit: 'chart', chart: {name: 'TM-1, 2.0', text: '17;53\n18;61\n'},
+               tolerance: '15', pitch: '', left: ['17,5', '', '<b>18</b>'], right: ['1200 N']};
+const CHART = {name: 'TM-1, 1.8', text: '16;40\n20;80'};
+const withRound = (change) => withBuild({rounds: [ROUND, Object.assign({}, ROUND, change)]});
+
+check('builds written are read back the same, the note, rounds and charts optional', () => {
+  const builds = [Object.assign({rounds: []}, BUILD),
+                  {name: 'Front <b>radial</b>', date: '2027-02-28', note: '',
+                   texts: {round: 'up', 'straight-pull-left': 'yes', erd: '6o3'},
+                   rounds: [ROUND, Object.assign({}, ROUND, {unit: 'kgf', chart: null, date: '2027-01-02'})]}];
+  assert.deepStrictEqual(readBuilds(buildsText(builds, [CHART])), {builds: builds, charts: [CHART]});
   const noNote = {name: 'x', date: '2026-01-01', texts: {}};
-  assert.deepStrictEqual(readBuilds(file([noNote])), {builds: [Object.assign({note: ''}, noNote)]});
+  assert.deepStrictEqual(readBuilds(file([noNote])), {builds: [Object.assign({note: '', rounds: []}, noNote)], charts: []});
   // A name trimmed, as Save trims it; keys in any case taken as the sheet's.
   const typed = {name: '  Rear  ', date: '2026-01-01', note: '', texts: {ERD: '603', Round: 'up'}};
   assert.deepStrictEqual(readBuilds(file([typed])),
-                         {builds: [{name: 'Rear', date: '2026-01-01', note: '', texts: {erd: '603', round: 'up'}}]});
-  assert.deepStrictEqual(readBuilds(file([])), {builds: []});
+                         {builds: [{name: 'Rear', date: '2026-01-01', note: '', texts: {erd: '603', round: 'up'},
+                                    rounds: []}], charts: []});
+  assert.deepStrictEqual(readBuilds(file([])), {builds: [], charts: []});
 });
 
 check('a file that is not builds of this version is refused, saying why', () => {
@@ -47,6 +55,11 @@ check('a file that is not builds of this version is refused, saying why', () => 
     [file([], {version: undefined}), ['buildsNotBuilds']],
     [file({}), ['buildsNotBuilds']],
     [file(Array(1001).fill(BUILD)), ['buildsTooMany', 1000]],
+    [file([], {charts: Array(101).fill(CHART)}), ['chartsTooMany', 100]],
+    [file([], {charts: {}}), ['chartsTooMany', 100]],
+    [file([], {charts: [CHART, {name: '', text: ''}]}), ['chartRefused', 2, ['chartBadName', 100]]],
+    [file([], {charts: [{name: 'x', text: 'x'.repeat(10001)}]}), ['chartRefused', 1, ['chartTooLong', 10000]]],
+    [file([], {charts: [{name: 'x', text: ['17;53']}]}), ['chartRefused', 1, ['chartNotChart']]],
   ];
   for (const [text, problem] of cases) {
     assert.deepStrictEqual(readBuilds(text), {problem: problem}, text.slice(0, 60));
@@ -74,6 +87,17 @@ check('one build wrong refuses the whole file, naming the build and what is wron
     [withBuild({texts: {round: 'sideways'}}), ['buildNotAChoice', 'round', 'down, nearest, up']],
     [withBuild({texts: {'straight-pull-left': 'true'}}), ['buildNotAChoice', 'straight-pull-left', 'no, yes']],
     [file([BUILD, 'build']), ['buildNotRecord']],
+    [withBuild({rounds: {}}), ['buildBadRounds', 100]],
+    [withBuild({rounds: Array(101).fill(ROUND)}), ['buildBadRounds', 100]],
+    [withRound({date: '2026-02-30'}), ['roundRefused', 2, ['roundBadDate']]],
+    [withRound({unit: 'lbf'}), ['roundRefused', 2, ['roundBadUnit', 'kgf, N, chart']]],
+    [withRound({chart: {name: 'x'}}), ['roundRefused', 2, ['chartNotChart']]],
+    [withRound({tolerance: 20}), ['roundRefused', 2, ['roundBadText', 100]]],
+    [withRound({pitch: 'p'.repeat(101)}), ['roundRefused', 2, ['roundBadText', 100]]],
+    [withRound({left: '17;18'}), ['roundRefused', 2, ['roundBadReadings', 1000, 100]]],
+    [withRound({right: [17]}), ['roundRefused', 2, ['roundBadReadings', 1000, 100]]],
+    [withRound({right: Array(1001).fill('')}), ['roundRefused', 2, ['roundBadReadings', 1000, 100]]],
+    [withRound({left: ['1'.repeat(101)]}), ['roundRefused', 2, ['roundBadReadings', 1000, 100]]],
     // A key that is an object's own in JSON, never the object's prototype.
     ['{"format": "tarvelo-builds", "version": 1, "builds": [{"name": "x", "date": "2026-01-01", ' +
      '"texts": {"__proto__": {"erd": "1"}}}]}', ['buildUnknownKey', '__proto__'], 1],

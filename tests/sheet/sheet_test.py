@@ -1244,6 +1244,32 @@ input.dispatchEvent(new Event('change'));
 """
 
 
+# The tension round as shown: each spoke's row (its reading, whether it is
+# marked invalid or outside the tolerance, and its other cells' texts), the
+# rounds offered, the messages, the sentences, where the keyboard is, and
+# the radar chart's groups: [class, lines, dots, squares, marks outside,
+# whether its line is dashed].
+READ_ROUND = """
+const rows = (side) => Array.from(document.querySelectorAll('#round-' + side + '-rows tr'), (row) => ({
+  reading: row.querySelector('input').value,
+  invalid: row.querySelector('input').getAttribute('aria-invalid') === 'true',
+  outside: row.classList.contains('outside'),
+  cells: Array.from(row.querySelectorAll('td')).slice(1).map((cell) => cell.textContent)}));
+return {left: rows('left'), right: rows('right'), work: !document.getElementById('round-work').hidden,
+        choices: Array.from(document.querySelectorAll('#round-choice option'), (option) => option.textContent),
+        message: document.getElementById('round-message').textContent,
+        problems: document.getElementById('round-problems').textContent,
+        summary: Array.from(document.querySelectorAll('#round-summary li'), (item) => item.textContent),
+        focus: document.activeElement.id,
+        radar: Array.from(document.querySelectorAll('#round-chart svg > g[class^="radar-"]:not(.radar-grid)'),
+                          (group) => [group.getAttribute('class'), group.querySelectorAll('polygon').length,
+                                      group.querySelectorAll('circle.mark').length,
+                                      group.querySelectorAll('rect.mark').length,
+                                      group.querySelectorAll('.mark.outside').length,
+                                      !!group.querySelector('polygon[stroke-dasharray], line[stroke-dasharray]')])};
+"""
+
+
 class BuildsTest(SheetTestCase):
     def builds(self):
         return self.browser.run(READ_BUILDS)
@@ -1319,6 +1345,126 @@ class BuildsTest(SheetTestCase):
         builds = self.said("Restored")
         self.assertEqual(builds["names"], ["Rear <b>2:1</b>", "Front, 28", "Rear <b>2:1</b> (2)"])
         self.assertEqual(json.loads(builds["stored"])["builds"][1]["texts"], dict(rear, erd="622"))
+
+    def round_state(self):
+        return self.browser.run(READ_ROUND)
+
+    def round_said(self, check, what):
+        return wait_for_state(self.round_state, check, what)
+
+    def type_readings(self, readings):
+        """Each reading typed into the spoke with the focus, Enter after it."""
+        for text in readings:
+            if text:
+                self.browser.type(text)
+            self.browser.press("Enter")
+
+    def test_a_round_typed_key_by_key_is_tarvelo_calcs_and_kept_with_its_build(self):
+        wheel = {"erd": "603", "spokes": "24", "spokes-left": "16", "tension": "120kgf"}
+        self.sheet.fill(wheel)
+        self.assertFalse(self.round_state()["work"])
+        self.save("Rear")
+        self.said("Saved as")
+        self.sheet.click("#new-round")
+        today = datetime.date.today().isoformat()
+        state = self.round_said(lambda r: r["left"] and r["focus"] == "reading-left-1", "a new round")
+        self.assertEqual((len(state["left"]), len(state["right"]), state["choices"]), (16, 8, ["Round 1, " + today]))
+        # The meter's chart: 16 reads 40 kgf, 20 80 and 24 130.
+        self.browser.run("document.getElementById('round-unit').focus()")
+        self.browser.press("ArrowDown", "ArrowDown")
+        self.sheet.click("#round-chart-text")
+        for line in ("16;40", "20;80", "24;130"):
+            self.browser.type(line)
+            self.browser.press("Enter")
+        # Worked by hand: left, 14 spokes at 80 kgf, spoke 5 at 17 (50 kgf,
+        # a quarter of the way from 40 to 80) and spoke 9 off the chart: a
+        # mean of (14 * 80 + 50) / 15 = 78 kgf, spoke 5 35,9 % under it.
+        # Right: 7 at 19 (70 kgf) and spoke 8 on a pair, 130 kgf: a mean of
+        # 77,5 kgf, spoke 8 67,7 % over it.
+        left = ["20"] * 16
+        left[4], left[8] = "17", "30"
+        right = ["19"] * 7 + ["24"]
+        self.sheet.click("#reading-left-1")
+        self.type_readings(left + right[:2] + ["abc"])
+        state = self.round_said(lambda r: r["right"][2]["invalid"], "the reading that does not read marked")
+        self.assertIn("'abc'", state["right"][2]["cells"][-1])
+        self.assertEqual(state["summary"], [])
+        self.sheet.click("#reading-right-3")
+        self.browser.press("Control+a")
+        self.type_readings(right[2:])
+        state = self.round_said(lambda r: r["summary"] and r["right"][7]["cells"][0], "the round measured")
+        self.assertEqual(([r["reading"] for r in state["left"]], [r["reading"] for r in state["right"]]),
+                         (left, right))
+        # The very bytes of tarvelo-calc --json with the round's files.
+        with tempfile.TemporaryDirectory() as folder:
+            tensions, chart = os.path.join(folder, "round.txt"), os.path.join(folder, "chart.txt")
+            pathlib.Path(tensions).write_text("".join("%s;%d;%s\n" % (side, n + 1, text)
+                                                      for side, texts in (("left", left), ("right", right))
+                                                      for n, text in enumerate(texts)))
+            pathlib.Path(chart).write_text("16;40\n20;80\n24;130\n")
+            expected, _ = run_calc(CALC, wheel, "--json", "--tensions", tensions, "--chart", chart)
+        self.assertEqual(self.download("download-round", "tarvelo-round-%s.json" % today, "application/json"),
+                         expected)
+        measured = json.loads(expected)
+        self.assertAlmostEqual(measured["left"]["measured"]["mean_kgf"], 78)
+        self.assertAlmostEqual(measured["right"]["measured"]["mean_kgf"], 77.5)
+        # Each row as the JSON has it: the tension and deviation to a tenth,
+        # the spokes outside marked with the quarter turns that bring them back.
+        tenth = lambda number: ("%.1f" % number).replace(".", ",")
+        for side in ("left", "right"):
+            for row, spoke in zip(state[side], measured[side]["measured"]["spokes"]):
+                kgf, deviation, todo = row["cells"]
+                if spoke["kgf"] is None:
+                    self.assertEqual((kgf, deviation, todo), ("outside the chart", "", ""))
+                    continue
+                self.assertEqual(kgf, tenth(spoke["kgf"]))
+                self.assertEqual(float(deviation.rstrip(" %").replace(",", ".")),
+                                 round(spoke["deviation_percent"], 1))
+                self.assertEqual(row["outside"], spoke["outside"], (side, spoke))
+                if spoke["outside"]:
+                    self.assertIn("at least %d quarter turns" % spoke["quarter_turns"], todo)
+                    self.assertTrue(todo.startswith("tighten" if spoke["change_kgf"] > 0 else "loosen"), todo)
+        self.assertEqual([r["outside"] for r in state["left"]].count(True), 1)
+        self.assertTrue(state["left"][4]["outside"] and state["right"][7]["outside"])
+        self.assertTrue(any("rim" in sentence for sentence in state["summary"]), state["summary"])
+        # The radar: the left's 15 tensions as dots on a solid line, the
+        # right's 8 as squares on a dashed one, a spoke outside on each.
+        self.assertEqual(state["radar"], [["radar-left", 1, 15, 0, 1, False], ["radar-right", 1, 0, 8, 1, True]])
+        if self.browser.can("cdp"):
+            # Printed, the round on a page of its own after the sheet's.
+            pdf = base64.b64decode(self.browser.cdp("Page.printToPDF", paperWidth=8.27, paperHeight=11.69)["data"])
+            self.assertEqual(len(re.findall(rb"/Type\s*/Page\b(?!s)", pdf)), 2)
+            with tempfile.TemporaryDirectory() as folder:
+                path = os.path.join(folder, "sheet.pdf")
+                pathlib.Path(path).write_bytes(pdf)
+                second = subprocess.run(["pdftotext", "-f", "2", "-l", "2", "-layout", path, "-"],
+                                        capture_output=True, check=True, timeout=DEADLINE).stdout.decode()
+            self.assertIn("Tension round", second)
+            self.assertIn("at least %d quarter turns" % measured["right"]["measured"]["spokes"][7]["quarter_turns"],
+                          second)
+        # Kept: a page opened later has the round with its build.
+        self.sheet.open(self.url)
+        self.show_builds()
+        self.sheet.click("#build-list li:first-child button")
+        state = self.round_said(lambda r: r["left"] and r["summary"], "the round reopened")
+        self.assertEqual([r["reading"] for r in state["left"]], left)
+        # A second round, read with the first's chart, drawn over the first.
+        self.sheet.click("#new-round")
+        state = self.round_said(lambda r: len(r["choices"]) == 2 and r["focus"] == "reading-left-1", "round 2")
+        self.assertEqual([r["reading"] for r in state["left"]], [""] * 16)
+        self.type_readings(["20", "21"])
+        self.browser.run("document.getElementById('round-overlay').focus()")
+        self.browser.press("Space")
+        state = self.round_said(lambda r: len(r["radar"]) == 4, "the round before beneath")
+        self.assertEqual([group[:4] for group in state["radar"]],
+                         [["radar-previous", 1, 15, 0], ["radar-previous", 1, 0, 8],
+                          ["radar-left", 1, 2, 0], ["radar-right", 0, 0, 0]])
+        self.sheet.click("#delete-round")
+        state = self.round_said(lambda r: len(r["choices"]) == 1, "round 2 deleted")
+        self.assertEqual([r["reading"] for r in state["left"]], left)
+        stored = json.loads(self.builds()["stored"])
+        self.assertEqual(stored["builds"][0]["rounds"][0]["right"], right)
+        self.assertEqual(stored["builds"][0]["rounds"][0]["chart"]["text"], "16;40\n20;80\n24;130\n")
 
     def test_export_and_import_and_what_an_import_refuses(self):
         self.sheet.fill({"erd": "603", "round": "up"})

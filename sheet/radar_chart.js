@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
+// A round's tensions as a radar chart: each spoke at its rim hole round the
+// wheel, the valve at the top as on the lacing drawing, its tension the
+// distance from the centre; each side's mean as a circle and its tolerance
+// as a band. The sides are told apart by line and mark as well as colour
+// (left solid with dots, right dashed with squares), the round before in
+// grey beneath. Made from the module's numbers as SVG elements, never from
+// text; the round's tables are its text alternative.
+const RADAR_SIZE = 400;
+const RADAR_RADIUS = 160;
+const RADAR_LEGEND_LINE = 20;
+
+function svgElement(tag, attributes) {
+  const made = document.createElementNS('http://www.w3.org/2000/svg', tag);
+  Object.keys(attributes).forEach((name) => made.setAttribute(name, attributes[name]));
+  return made;
+}
+
+// A step between the rings of 1, 2 or 5 times a power of ten, for about
+// four rings up to top.
+function ringStep(top) {
+  const rough = top / 4;
+  const power = Math.pow(10, Math.floor(Math.log10(rough)));
+  return [1, 2, 5, 10].map((times) => times * power).find((step) => step >= rough);
+}
+
+// The place of a spoke at kgf: its rim hole's angle clockwise from the top,
+// the valve between the last hole and the first; a spoke whose hole is not
+// known at its place among its side's.
+function radarPoint(spoke, side, holes, kgf, scale) {
+  const turn = spoke.hole !== null ? (spoke.hole - 0.5) / holes : (spoke.spoke - 0.5) / side.count;
+  const angle = 2 * Math.PI * turn;
+  const r = kgf * scale;
+  return [RADAR_SIZE / 2 + r * Math.sin(angle), RADAR_SIZE / 2 - r * Math.cos(angle)];
+}
+
+function radarSide(round, side, scale, previous) {
+  const measured = round[side];
+  const group = svgElement('g', {class: 'radar-' + (previous ? 'previous' : side)});
+  const dash = side === 'right' ? {'stroke-dasharray': '6 4'} : {};
+  const centre = RADAR_SIZE / 2;
+  if (measured.meanKgf !== null && !previous) {
+    // The band between low and high, and the mean on it.
+    const outer = measured.high * scale;
+    const inner = measured.low * scale;
+    const ring = (r) => 'M ' + (centre - r) + ' ' + centre + ' a ' + r + ' ' + r + ' 0 1 0 ' + 2 * r + ' 0 a ' +
+      r + ' ' + r + ' 0 1 0 ' + -2 * r + ' 0 ';
+    group.append(svgElement('path', {class: 'band', d: ring(outer) + ring(inner), 'fill-rule': 'evenodd'}));
+    group.append(svgElement('circle', Object.assign({class: 'mean', cx: centre, cy: centre,
+                                                     r: measured.meanKgf * scale}, dash)));
+  }
+  const read = measured.spokes.filter((spoke) => spoke.kgf !== null);
+  const points = read.map((spoke) => radarPoint(spoke, measured, round.holes, spoke.kgf, scale));
+  if (points.length > 1) {
+    group.append(svgElement('polygon', Object.assign({class: 'line', points: points.map((p) => p.join(',')).join(' ')},
+                                                     dash)));
+  }
+  points.forEach(([x, y], n) => {
+    const mark = side === 'left' ? svgElement('circle', {cx: x, cy: y, r: 3.5})
+      : svgElement('rect', {x: x - 3.5, y: y - 3.5, width: 7, height: 7});
+    mark.setAttribute('class', read[n].state === 'outside' ? 'mark outside' : 'mark');
+    group.append(mark);
+  });
+  return group;
+}
+
+// Draws round (with previous beneath it, if any) into place; nothing for
+// no round. told: {say, date, previousDate}.
+function drawRadar(place, round, previous, told) {
+  if (!round) {
+    place.replaceChildren();
+    return;
+  }
+  const values = [round, previous].filter((one) => one).flatMap((one) => ['left', 'right'].flatMap(
+    (side) => one[side].spokes.map((spoke) => spoke.kgf).concat([one[side].high]))).filter((kgf) => kgf !== null);
+  const top = Math.max(1, ...values);
+  const step = ringStep(top);
+  const rings = Math.ceil(top / step);
+  const scale = RADAR_RADIUS / (rings * step);
+  const legend = [['left', told.say('radarLeft')], ['right', told.say('radarRight')]]
+    .concat(previous ? [['previous', told.say('radarPrevious', told.previousDate)]] : []);
+  const height = RADAR_SIZE + RADAR_LEGEND_LINE * legend.length + 10;
+  const svg = svgElement('svg', {viewBox: '0 0 ' + RADAR_SIZE + ' ' + height, role: 'img',
+                                 'aria-label': told.say('radarLabel', told.date)});
+  const centre = RADAR_SIZE / 2;
+  const grid = svgElement('g', {class: 'radar-grid'});
+  for (let ring = 1; ring <= rings; ++ring) {
+    grid.append(svgElement('circle', {cx: centre, cy: centre, r: ring * step * scale}));
+    const label = svgElement('text', {x: centre + 3, y: centre - ring * step * scale - 2});
+    label.textContent = ring * step + (ring === rings ? ' kgf' : '');
+    grid.append(label);
+  }
+  const valve = svgElement('text', {x: centre, y: 14, 'text-anchor': 'middle'});
+  valve.textContent = told.say('radarValve');
+  grid.append(valve);
+  svg.append(grid);
+  if (previous) ['left', 'right'].forEach((side) => svg.append(radarSide(previous, side, scale, true)));
+  ['left', 'right'].forEach((side) => svg.append(radarSide(round, side, scale, false)));
+  legend.forEach(([kind, text], n) => {
+    const y = RADAR_SIZE + 5 + RADAR_LEGEND_LINE * n;
+    const line = svgElement('g', {class: 'radar-' + kind});
+    line.append(svgElement('line', Object.assign({class: 'line', x1: 10, y1: y, x2: 40, y2: y},
+                                                 kind === 'right' ? {'stroke-dasharray': '6 4'} : {})));
+    line.append(kind === 'right' ? svgElement('rect', {class: 'mark', x: 21.5, y: y - 3.5, width: 7, height: 7})
+      : svgElement('circle', {class: 'mark', cx: 25, cy: y, r: 3.5}));
+    const label = svgElement('text', {x: 48, y: y + 4});
+    label.textContent = text;
+    line.append(label);
+    svg.append(line);
+  });
+  place.replaceChildren(svg);
+}

@@ -1,0 +1,275 @@
+// SPDX-FileCopyrightText: 2026 The Tarvelo developers
+// SPDX-License-Identifier: MIT
+// The tension rounds of the open saved build: a reading a spoke, typed side
+// by side with the keyboard alone, in kgf, in N or on a meter's scale
+// through its chart; what the module makes of them (sheet_round.h): each
+// spoke's tension, its deviation from its side's mean and what brings it
+// there, the sides' balance beside the sheet's; the radar chart
+// (radar_chart.js), the round before shown over it if asked. Every change is
+// kept at once with the build (builds_panel.js): nothing typed is lost.
+// page: {say(key, ...values), builds: the builds' panel, measure(round):
+//        the module's round of the wheel open, or null, today(),
+//        download(text, name, type)}.
+function roundPanel(page) {
+  const $ = (id) => document.getElementById(id);
+  const say = page.say;
+  const SIDES = ['left', 'right'];
+  let shown = -1;  // the place of the round shown among the build's rounds
+  let latest = null;  // the module's round of it
+  const readingInputs = {left: [], right: []};
+  let lastSaid = null;  // what the message says: [a key of the words, its values...]
+
+  const build = () => page.builds.openBuild();
+  const rounds = () => (build() ? build().rounds : []);
+  const round = () => rounds()[shown] || null;
+
+  function tell(message) {
+    lastSaid = message;
+    $('round-message').textContent = message ? say(...message) : '';
+  }
+
+  // A reading as the module reads it: one typed as a number in a round
+  // read in N is given the unit.
+  function readingText(text, unit) {
+    return unit === 'N' && /[\d.,]\s*$/.test(text) ? text + 'N' : text;
+  }
+
+  function measured(which) {
+    if (!which) return null;
+    return page.measure({chart: which.unit === 'chart' && which.chart ? which.chart.text : '',
+                         tolerance: which.tolerance, pitch: which.pitch,
+                         left: which.left.map((text) => readingText(text, which.unit)),
+                         right: which.right.map((text) => readingText(text, which.unit))});
+  }
+
+  // The round changed: kept with its build, measured and shown.
+  function change(changes) {
+    const next = rounds().slice();
+    next[shown] = Object.assign({}, round(), changes);
+    if (!page.builds.keepRounds(next)) tell(['roundNotStored']);
+    showResults();
+  }
+
+  function startRound() {
+    const before = round();
+    // A new round is read with the meter and chart of the one before.
+    const fresh = {date: page.today(), unit: before ? before.unit : 'kgf', chart: before ? before.chart : null,
+                   tolerance: before ? before.tolerance : '', pitch: before ? before.pitch : '', left: [], right: []};
+    const next = rounds().concat([fresh]);
+    shown = next.length - 1;
+    tell(page.builds.keepRounds(next) ? ['roundStarted', fresh.date] : ['roundNotStored']);
+    show();
+    if (readingInputs.left[0]) readingInputs.left[0].focus();
+  }
+
+  function deleteRound() {
+    const next = rounds().filter((_, n) => n !== shown);
+    const date = round().date;
+    shown = next.length - 1;
+    tell(page.builds.keepRounds(next) ? ['roundDeleted', date] : ['roundNotStored']);
+    show();
+  }
+
+  // The tables' rows, made again only where a side's spokes change, so
+  // that the focus stays where it is while typing; their readings set from
+  // the round where fill.
+  function buildRows(sideCounts, fill) {
+    const texts = round();
+    SIDES.forEach((side, s) => {
+      if (readingInputs[side].length === sideCounts[s]) return;
+      fill = true;
+      readingInputs[side] = [];
+      const rows = [];
+      for (let n = 1; n <= sideCounts[s]; ++n) {
+        const input = document.createElement('input');
+        input.type = 'text';
+        input.inputMode = 'decimal';
+        input.autocomplete = 'off';
+        input.id = 'reading-' + side + '-' + n;
+        input.maxLength = MOST_BUILD_TEXT_CHARACTERS;
+        input.addEventListener('input', () => {
+          const readings = round()[side].slice();
+          while (readings.length < n) readings.push('');
+          readings[n - 1] = input.value;
+          change({[side]: readings});
+        });
+        // Enter goes on to the next spoke, from the left side's last to the right's first.
+        input.addEventListener('keydown', (event) => {
+          if (event.key !== 'Enter') return;
+          event.preventDefault();
+          const order = readingInputs.left.concat(readingInputs.right);
+          const next = order[order.indexOf(input) + 1];
+          if (next) next.focus();
+        });
+        readingInputs[side].push(input);
+        const row = document.createElement('tr');
+        const number = document.createElement('th');
+        number.scope = 'row';
+        number.textContent = n;
+        row.append(number, document.createElement('td'), ...[0, 1, 2].map(() => document.createElement('td')));
+        row.children[1].append(input);
+        rows.push(row);
+      }
+      $('round-' + side + '-rows').replaceChildren(...rows);
+    });
+    if (!fill) return;
+    SIDES.forEach((side) => readingInputs[side].forEach((input, n) => {
+      input.value = texts[side][n] || '';
+    }));
+    wordRows();
+  }
+
+  function wordRows() {
+    SIDES.forEach((side) => readingInputs[side].forEach((input, n) => {
+      const isLeft = side === 'left';
+      input.setAttribute('aria-label', say(isLeft ? 'readingLeft' : 'readingRight', n + 1));
+    }));
+  }
+
+  // What each spoke's row shows of its reading: its tension, its deviation,
+  // and for one outside the tolerance, what brings it to the mean.
+  function showSpokes(result) {
+    SIDES.forEach((side) => readingInputs[side].forEach((input, n) => {
+      const row = input.closest('tr');
+      const error = result.readingErrors[side][n];
+      const spoke = result.round ? result.round[side].spokes[n] : null;
+      const [kgf, deviation, todo] = Array.from(row.children).slice(2);
+      if (error) input.setAttribute('aria-invalid', 'true');
+      else input.removeAttribute('aria-invalid');
+      row.classList.toggle('outside', !!spoke && spoke.state === 'outside');
+      kgf.textContent = spoke && spoke.text ? spoke.text : spoke && spoke.state === 'outsideChart'
+        ? say('outsideChart') : '';
+      deviation.textContent = spoke && spoke.deviation ? spoke.deviation + ' %' : '';
+      const loosen = !!spoke && spoke.state === 'outside' && spoke.change.startsWith('-');
+      todo.textContent = error ? error : !spoke || spoke.state !== 'outside' ? ''
+        : say(loosen ? 'loosenBy' : 'tightenBy', spoke.change.replace(/^[+-]/, ''), spoke.quarterTurns);
+    }));
+  }
+
+  function showResults(fill) {
+    const which = round();
+    latest = measured(which);
+    const result = latest || {readingErrors: {left: [], right: []}, round: null};
+    buildRows([result.readingErrors.left.length, result.readingErrors.right.length], fill);
+    showSpokes(result);
+    const problems = [result.chartError && say('chartProblem', result.chartError),
+                      result.toleranceError, result.pitchError].filter((text) => text);
+    $('round-problems').textContent = !latest ? say('outOfMemory')
+      : !result.readingErrors.left.length ? say('roundWheelNotComputed') : problems.join(' ');
+    $('round-tolerance').placeholder = result.tolerance || '';
+    $('round-pitch').placeholder = result.pitch || '';
+    $('round-summary').replaceChildren(...(result.round ? result.round.words : []).map((text) => {
+      const item = document.createElement('li');
+      item.textContent = text;
+      return item;
+    }));
+    $('download-round').disabled = !(result.round && result.round.json);
+    const previous = $('round-overlay').checked && shown > 0 ? measured(rounds()[shown - 1]) : null;
+    drawRadar($('round-chart'), result.round, previous && previous.round,
+              {say: say, date: which.date, previousDate: shown > 0 ? rounds()[shown - 1].date : ''});
+  }
+
+  function showMeter(which) {
+    $('round-unit').value = which.unit;
+    $('round-chart-place').hidden = which.unit !== 'chart';
+    $('round-chart-name').value = which.chart ? which.chart.name : '';
+    $('round-chart-text').value = which.chart ? which.chart.text : '';
+    $('round-tolerance').value = which.tolerance;
+    $('round-pitch').value = which.pitch;
+    const names = page.builds.charts().map((chart) => chart.name);
+    $('round-chart-pick').replaceChildren(...[''].concat(names).map((name) => {
+      const option = document.createElement('option');
+      option.value = name;
+      option.textContent = name || say('chartPick');
+      return option;
+    }));
+  }
+
+  // Everything from the build open: its rounds, the one shown, its meter.
+  function show() {
+    const open = build();
+    $('round-none').hidden = !!open;
+    $('round-work').hidden = !open;
+    const list = rounds();
+    if (shown < 0 || shown >= list.length) shown = list.length - 1;
+    $('round-choice').replaceChildren(...list.map((which, n) => {
+      const option = document.createElement('option');
+      option.value = n;
+      option.textContent = say('roundOf', n + 1, which.date);
+      return option;
+    }));
+    $('round-choice').value = shown;
+    $('round-choice').disabled = list.length < 2;
+    $('delete-round').disabled = !round();
+    $('round-overlay').disabled = shown < 1;
+    $('round-readings').hidden = !round();
+    $('round-section').classList.toggle('has-round', !!round());
+    if (!round()) {
+      drawRadar($('round-chart'), null, null, {say: say});
+      $('round-summary').replaceChildren();
+      return;
+    }
+    showMeter(round());
+    showResults(true);
+  }
+
+  function saveChart() {
+    const name = $('round-chart-name').value.trim().slice(0, MOST_NAME_CHARACTERS);
+    if (!name) {
+      tell(['chartNameNeeded']);
+      $('round-chart-name').focus();
+      return;
+    }
+    if (page.builds.charts().length >= MOST_CHARTS && !page.builds.charts().some((chart) => chart.name === name)) {
+      tell(['chartsTooMany', MOST_CHARTS]);
+      return;
+    }
+    const chart = {name: name, text: $('round-chart-text').value};
+    change({chart: chart});
+    tell(page.builds.keepChart(chart) ? ['chartSaved', name] : ['roundNotStored']);
+    showMeter(round());
+  }
+
+  $('new-round').addEventListener('click', startRound);
+  $('delete-round').addEventListener('click', deleteRound);
+  $('round-choice').addEventListener('change', () => {
+    shown = Number($('round-choice').value);
+    show();
+  });
+  $('round-overlay').addEventListener('change', () => showResults(false));
+  $('round-unit').addEventListener('change', () => {
+    $('round-chart-place').hidden = $('round-unit').value !== 'chart';
+    change({unit: $('round-unit').value});
+  });
+  $('round-chart-pick').addEventListener('change', () => {
+    const chart = page.builds.charts().find((one) => one.name === $('round-chart-pick').value);
+    if (!chart) return;
+    change({chart: {name: chart.name, text: chart.text}});
+    showMeter(round());
+  });
+  const chartTyped = () => change({chart: {name: $('round-chart-name').value, text: $('round-chart-text').value}});
+  $('round-chart-name').addEventListener('input', chartTyped);
+  $('round-chart-text').addEventListener('input', chartTyped);
+  $('save-chart').addEventListener('click', saveChart);
+  $('round-tolerance').addEventListener('input', () => change({tolerance: $('round-tolerance').value}));
+  $('round-pitch').addEventListener('input', () => change({pitch: $('round-pitch').value}));
+  $('download-round').addEventListener('click', () =>
+    page.download(latest.round.json, 'tarvelo-round-' + round().date + '.json', 'application/json'));
+
+  return {
+    // Another build open, or the open one changed: its newest round shown.
+    showBuild() {
+      shown = -1;
+      show();
+    },
+    // The wheel changed: the round measured on it.
+    wheelChanged() {
+      if (round()) showResults(false);
+    },
+    speak() {
+      wordRows();
+      tell(lastSaid);
+      show();
+    },
+  };
+}
