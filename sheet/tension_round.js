@@ -140,9 +140,14 @@ function roundPanel(page) {
       kgf.textContent = spoke && spoke.text ? spoke.text : spoke && spoke.state === 'outsideChart'
         ? say('outsideChart') : '';
       deviation.textContent = spoke && spoke.deviation ? spoke.deviation + ' %' : '';
-      const loosen = !!spoke && spoke.state === 'outside' && spoke.change.startsWith('-');
-      todo.textContent = error ? error : !spoke || spoke.state !== 'outside' ? ''
-        : say(loosen ? 'loosenBy' : 'tightenBy', spoke.change.replace(/^[+-]/, ''), spoke.quarterTurns);
+      const outside = !!spoke && spoke.state === 'outside';
+      const loosen = outside && spoke.change.startsWith('-');
+      // The quarter turns where the spoke's gauge and modulus read.
+      const turns = outside && spoke.quarterTurns !== null;
+      const change = outside ? spoke.change.replace(/^[+-]/, '') : '';
+      todo.textContent = error ? error : !outside ? ''
+        : turns ? say(loosen ? 'loosenBy' : 'tightenBy', change, spoke.quarterTurns)
+        : say(loosen ? 'loosenByKgf' : 'tightenByKgf', change);
     }));
   }
 
