@@ -70,13 +70,14 @@ std::string Quoted(std::string_view text) {
 
 }  // namespace
 
-std::optional<double> ReadPercent(std::string_view text) {
+std::optional<double> ReadGreaterThanZero(std::string_view text) {
     const auto value = Number(text);
     if (value && *value > 0) return value;
     return std::nullopt;
 }
 
-std::optional<ChartError> ReadChartLines(std::string_view text, std::vector<core::ChartPair>& chart) {
+std::optional<ChartError> ReadChartLines(std::string_view text,
+                                         std::vector<core::ChartPair>& chart) {
     using Kind = ChartError::Kind;
     auto error = EachLine(text, [&chart](std::string_view line) -> std::optional<ChartError> {
         const std::vector<std::string_view> fields = Fields(line);

@@ -15,9 +15,9 @@
 
 namespace report {
 
-// A percentage greater than 0 (the tolerance), with a decimal comma or a
-// full stop; none for any other text.
-std::optional<double> ReadPercent(std::string_view text);
+// A number greater than 0 (the tolerance in %, the thread's pitch in mm),
+// with a decimal comma or a full stop; none for any other text.
+std::optional<double> ReadGreaterThanZero(std::string_view text);
 
 // What is wrong with a chart's line, for each front end to word.
 struct ChartError {
@@ -29,7 +29,8 @@ struct ChartError {
 
 // Reads a chart's lines into chart: each "reading;kgf", the readings
 // increasing; empty lines are skipped. Returns what is wrong, or nothing.
-std::optional<ChartError> ReadChartLines(std::string_view text, std::vector<core::ChartPair>& chart);
+std::optional<ChartError> ReadChartLines(std::string_view text,
+                                         std::vector<core::ChartPair>& chart);
 
 // ReadChartLines in tarvelo-calc's words, naming the line ("line 3: ...").
 std::optional<std::string> ReadChart(std::string_view text, std::vector<core::ChartPair>& chart);
