@@ -12,6 +12,7 @@
 
 #include "core/tension_round.h"
 #include "core/wheel_report.h"
+#include "report/language.h"
 
 namespace report {
 
@@ -32,7 +33,11 @@ struct ChartError {
 std::optional<ChartError> ReadChartLines(std::string_view text,
                                          std::vector<core::ChartPair>& chart);
 
-// ReadChartLines in tarvelo-calc's words, naming the line ("line 3: ...").
+// What is wrong with a chart's line in the language, naming the line:
+// "line 3: ...", "3. sor: ...".
+std::string ChartErrorWords(const ChartError& error, Language language);
+
+// ReadChartLines in tarvelo-calc's words (ChartErrorWords in English).
 std::optional<std::string> ReadChart(std::string_view text, std::vector<core::ChartPair>& chart);
 
 // A reading's text as a round's line gives it ("22", "120kgf", "1200 N"):
