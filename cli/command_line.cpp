@@ -37,19 +37,39 @@ const ModeName* FindMode(std::string_view name) {
 // Texts use the window's decimal comma, whatever DecimalSeparator is.
 constexpr char kComma = ',';
 
+// The values of a round of readings: each option, the usage error's words
+// for a text it does not take, and its member.
+struct RoundValue {
+    std::string_view name;
+    std::string_view needs;
+    double core::RoundOptions::*member;
+};
+
+constexpr std::array<RoundValue, 2> kRoundValues = {{
+    {"--tolerance", "a percentage greater than 0", &core::RoundOptions::tolerancePercent},
+    {"--thread-pitch", "a length greater than 0 in mm", &core::RoundOptions::threadPitch},
+}};
+
+const RoundValue* FindRoundValue(std::string_view name) {
+    for (const RoundValue& value : kRoundValues) {
+        if (value.name == name) return &value;
+    }
+    return nullptr;
+}
+
 // Stores the text of --svg or the value of a report option, or says what was
 // wrong with it.
 std::optional<UsageError> StoreReportValue(std::string_view name, std::string_view text,
                                            CommandLine& result) {
     const report::ValueOption* option = report::FindValueOption(name);
     if (option == nullptr) {
-        if (name == "--tolerance") {
-            const auto percent = report::ReadPercent(text);
-            if (!percent) {
-                return UsageError{"option '--tolerance' needs a percentage greater than 0, not '" +
-                                  std::string(text) + "'"};
+        if (const RoundValue* value = FindRoundValue(name)) {
+            const auto number = report::ReadGreaterThanZero(text);
+            if (!number) {
+                return UsageError{"option '" + std::string(name) + "' needs " +
+                                  std::string(value->needs) + ", not '" + std::string(text) + "'"};
             }
-            result.round.tolerancePercent = *percent;
+            result.round.*(value->member) = *number;
             return std::nullopt;
         }
         if (text.empty()) return UsageError{"option '" + std::string(name) + "' needs a file name"};
@@ -69,7 +89,7 @@ std::optional<UsageError> StoreReportValue(std::string_view name, std::string_vi
 // its value.
 bool IsRoundOrDrawing(std::string_view argument) {
     return argument == "--svg" || argument == "--tensions" || argument == "--chart" ||
-           argument == "--tolerance";
+           FindRoundValue(argument) != nullptr;
 }
 
 UsageError Unknown(std::string_view argument) {
@@ -138,7 +158,10 @@ std::string UsageText() {
         "                     or N with the suffix N, unless --chart is given\n"
         "  --chart FILE       the meter's chart, one 'reading;kgf' pair a line, the\n"
         "                     readings increasing\n"
-        "  --tolerance PERCENT  of a side's mean, either way (20)\n";
+        "  --tolerance PERCENT  of a side's mean, either way (20)\n"
+        "  --thread-pitch MM  the nipple thread's pitch, for the quarter turns that\n"
+        "                     bring a spoke to its side's mean (25,4 / 56: 56 threads\n"
+        "                     an inch)\n";
     for (const report::ValueOption& option : report::kValueOptions) {
         if (option.flag) {
             usage += HelpLine(option.name, option.help);
@@ -185,6 +208,7 @@ std::variant<CommandLine, UsageError> ParseCommandLine(
     std::string_view wheelOption;   // the first wheel option
     std::string_view reportOption;  // the first option of the report
     std::string_view outputOption;  // --report or --json
+    bool pitchGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (const ModeName* mode = FindMode(argument)) {
@@ -223,6 +247,7 @@ std::variant<CommandLine, UsageError> ParseCommandLine(
         }
         if (reportValue) {
             if (reportOption.empty()) reportOption = argument;
+            if (argument == "--thread-pitch") pitchGiven = true;
             if (auto error = StoreReportValue(argument, arguments[++i], result)) return *error;
             continue;
         }
@@ -247,8 +272,12 @@ std::variant<CommandLine, UsageError> ParseCommandLine(
         return UsageError{"option '" + std::string(oneWheelInBatch ? oneWheel : reportOption) +
                           "' cannot be combined with '" + std::string(modeOption) + "'"};
     }
-    if (!result.chartFile.empty() && result.tensionsFile.empty()) {
-        return UsageError{"option '--chart' needs '--tensions' beside it"};
+    // The chart and the pitch are the round's.
+    const char* ofTheRound = !result.chartFile.empty() ? "--chart"
+                             : pitchGiven              ? "--thread-pitch"
+                                                       : nullptr;
+    if (ofTheRound != nullptr && result.tensionsFile.empty()) {
+        return UsageError{"option '" + std::string(ofTheRound) + "' needs '--tensions' beside it"};
     }
     for (std::size_t i = 0; i < core::kMemberCount; ++i) {
         if (!given[i]) result.texts[i] = core::DefaultText(static_cast<Member>(i));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/spoke_stretch.h"
 
@@ -56,7 +57,11 @@ MeasuredSide MeasureSide(const WheelReport& report, Side side, std::span<const R
         // quarter turn of the nipple takes up a quarter of the thread's pitch.
         const double stretch = Stretch(std::fabs(off) * kNewtonsPerKgf, lengths.lengthTenths / 10.0,
                                        report.options.gauge, report.options.modulus);
-        spoke.quarterTurns = static_cast<int64_t>(std::ceil(stretch / (options.threadPitch / 4)));
+        // More than 64 bits hold, from a reading or a pitch that no wheel
+        // has, stays the most they hold: still a fewest.
+        const double quarters = std::ceil(stretch / (options.threadPitch / 4));
+        spoke.quarterTurns = quarters < 0x1p63 ? static_cast<int64_t>(quarters)
+                                               : std::numeric_limits<int64_t>::max();
     }
     measured.standardDeviationKgf = std::sqrt(squares / static_cast<double>(count));
     return measured;

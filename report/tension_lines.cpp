@@ -68,15 +68,37 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
+// What is wrong with a chart's line, in each language.
+Sentence ChartFault(const ChartError& error) {
+    using Kind = ChartError::Kind;
+    const std::string quoted = Quoted(error.text);
+    switch (error.kind) {
+        case Kind::NotAPair:
+            return {"expected 'reading;kgf', found " + quoted,
+                    "'érték;kgf' párt vár, de ez áll benne: " + quoted};
+        case Kind::ReadingNotNumber:
+            return {quoted + " is not a number", quoted + " nem szám"};
+        case Kind::KgfNotTension:
+            return {quoted + " is not a tension greater than 0 in kgf",
+                    quoted + " nem 0-nál nagyobb feszesség kgf-ban"};
+        case Kind::NotIncreasing:
+            return {
+                "the readings must increase, and " + quoted + " does not",
+                "a mért értékeknek növekedniük kell, de " + quoted + " nem nagyobb az előzőnél"};
+    }
+    return {"", ""};
+}
+
 }  // namespace
 
-std::optional<double> ReadPercent(std::string_view text) {
+std::optional<double> ReadGreaterThanZero(std::string_view text) {
     const auto value = Number(text);
     if (value && *value > 0) return value;
     return std::nullopt;
 }
 
-std::optional<ChartError> ReadChartLines(std::string_view text, std::vector<core::ChartPair>& chart) {
+std::optional<ChartError> ReadChartLines(std::string_view text,
+                                         std::vector<core::ChartPair>& chart) {
     using Kind = ChartError::Kind;
     auto error = EachLine(text, [&chart](std::string_view line) -> std::optional<ChartError> {
         const std::vector<std::string_view> fields = Fields(line);
@@ -96,23 +118,18 @@ std::optional<ChartError> ReadChartLines(std::string_view text, std::vector<core
     return error->second;
 }
 
+std::string ChartErrorWords(const ChartError& error, Language language) {
+    const Sentence words = ChartFault(error);
+    if (language == Language::Hungarian) {
+        return std::to_string(error.line) + ". sor: " + words.In(language);
+    }
+    return LineWords(error.line, words.In(language));
+}
+
 std::optional<std::string> ReadChart(std::string_view text, std::vector<core::ChartPair>& chart) {
     const std::optional<ChartError> error = ReadChartLines(text, chart);
     if (!error) return std::nullopt;
-    using Kind = ChartError::Kind;
-    const std::string quoted = Quoted(error->text);
-    switch (error->kind) {
-        case Kind::NotAPair:
-            return LineWords(error->line, "expected 'reading;kgf', found " + quoted);
-        case Kind::ReadingNotNumber:
-            return LineWords(error->line, quoted + " is not a number");
-        case Kind::KgfNotTension:
-            return LineWords(error->line, quoted + " is not a tension greater than 0 in kgf");
-        case Kind::NotIncreasing:
-            return LineWords(error->line,
-                             "the readings must increase, and " + quoted + " does not");
-    }
-    return std::nullopt;
+    return ChartErrorWords(*error, Language::English);
 }
 
 std::optional<core::Reading> ReadReading(std::string_view text, bool withChart) {

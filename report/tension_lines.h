@@ -12,12 +12,13 @@
 
 #include "core/tension_round.h"
 #include "core/wheel_report.h"
+#include "report/language.h"
 
 namespace report {
 
-// A percentage greater than 0 (the tolerance), with a decimal comma or a
-// full stop; none for any other text.
-std::optional<double> ReadPercent(std::string_view text);
+// A number greater than 0 (the tolerance in %, the thread's pitch in mm),
+// with a decimal comma or a full stop; none for any other text.
+std::optional<double> ReadGreaterThanZero(std::string_view text);
 
 // What is wrong with a chart's line, for each front end to word.
 struct ChartError {
@@ -29,9 +30,14 @@ struct ChartError {
 
 // Reads a chart's lines into chart: each "reading;kgf", the readings
 // increasing; empty lines are skipped. Returns what is wrong, or nothing.
-std::optional<ChartError> ReadChartLines(std::string_view text, std::vector<core::ChartPair>& chart);
+std::optional<ChartError> ReadChartLines(std::string_view text,
+                                         std::vector<core::ChartPair>& chart);
 
-// ReadChartLines in tarvelo-calc's words, naming the line ("line 3: ...").
+// What is wrong with a chart's line in the language, naming the line:
+// "line 3: ...", "3. sor: ...".
+std::string ChartErrorWords(const ChartError& error, Language language);
+
+// ReadChartLines in tarvelo-calc's words (ChartErrorWords in English).
 std::optional<std::string> ReadChart(std::string_view text, std::vector<core::ChartPair>& chart);
 
 // A reading's text as a round's line gives it ("22", "120kgf", "1200 N"):

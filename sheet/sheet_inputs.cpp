@@ -190,4 +190,10 @@ InputReading ReadSheetInputs(const SheetTexts& texts, Language language) {
     return read;
 }
 
+core::WheelReport ReportOf(const InputReading& read) {
+    core::WheelTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = read.wheelTexts[i];
+    return core::ReportWheel(texts, read.options);
+}
+
 }  // namespace sheet

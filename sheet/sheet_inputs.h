@@ -73,4 +73,8 @@ std::array<Field, kFieldCount> Fields();
 // the wheel's texts are read as the window reads them.
 InputReading ReadSheetInputs(const SheetTexts& texts, report::Language language);
 
+// The report of texts whose wheel reads (wheelRead): the wheel's texts with
+// the options read. Raises what core::ReportWheel raises.
+core::WheelReport ReportOf(const InputReading& read);
+
 }  // namespace sheet

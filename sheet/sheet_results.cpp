@@ -72,13 +72,13 @@ std::string Side(const core::SideReport& side, std::string_view name) {
 }
 
 std::string Wheel(const InputReading& read, Language language) {
-    core::WheelTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = read.wheelTexts[i];
     core::WheelReport report;
     try {
-        report = core::ReportWheel(texts, read.options);
+        report = ReportOf(read);
     } catch (...) {
         // The texts read (wheelRead), so they read again.
+        core::WheelTexts texts;
+        for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = read.wheelTexts[i];
         return report::JsonObject()
             .String("error", WheelNotComputed(core::ReadWheelTexts(texts), language))
             .Close();
@@ -111,15 +111,16 @@ std::string Wheel(const InputReading& read, Language language) {
     return out.Close();
 }
 
-// The tension as read, with its unit: the print gives it in place of the
-// field's unit, which says how to write one.
-std::string TensionRead(const core::ReportOptions& options) {
-    if (!options.tension) return "null";
-    const bool kgf = options.tension->unit == core::Tension::Unit::Kgf;
-    return report::JsonString(FloatToStr(options.tension->value, kComma) + (kgf ? " kgf" : " N"));
+}  // namespace
+
+std::string TensionText(const core::Tension& tension) {
+    const bool kgf = tension.unit == core::Tension::Unit::Kgf;
+    return FloatToStr(tension.value, kComma) + (kgf ? " kgf" : " N");
 }
 
-}  // namespace
+std::string TensionRead(const core::ReportOptions& options) {
+    return options.tension ? report::JsonString(TensionText(*options.tension)) : "null";
+}
 
 std::string SheetLayout(Language language) {
     const std::array<Field, kFieldCount> fields = Fields();

@@ -47,4 +47,11 @@ std::string SheetLayout(report::Language language);
 // Expects DecimalSeparator ',' (see ReadSheetInputs).
 std::string SheetResults(const SheetTexts& texts, report::Language language);
 
+// A tension with its unit as given: "1200 N", "120 kgf".
+std::string TensionText(const core::Tension& tension);
+
+// The tension as read, as JSON: TensionText, or null for none. The print
+// gives it in place of the field's unit, which says how to write one.
+std::string TensionRead(const core::ReportOptions& options);
+
 }  // namespace sheet

@@ -465,6 +465,17 @@ TEST_F(TarveloCalcDrawing, MeasuresARoundOfReadings) {
     EXPECT_EQ(RunCalc({"--tensions", tensions, "--json", "--tolerance", "30"}, "", Streams::Files)
                   .out.find("\"outside\": true"),
               std::string::npos);
+    // Spoke 4's stretch of 0,13576 mm in quarters of a 0,2 mm pitch: 2,72, at
+    // least 3; half the pitch, twice as many: 5,43, at least 6.
+    for (const auto& [pitch, turns] : {std::pair{"0,2", "3"}, {"0.1", "6"}}) {
+        const Outcome finer = RunCalc({"--tensions", tensions, "--json", "--thread-pitch", pitch},
+                                      "", Streams::Files);
+        EXPECT_NE(
+            finer.out.find(std::string("\"change_kgf\": -30, \"quarter_turns\": ") + turns + "}"),
+            std::string::npos)
+            << pitch << "\n"
+            << finer.out;
+    }
 }
 
 TEST_F(TarveloCalcDrawing, RefusesARoundWithTheLineNamedAndPrintsNothing) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -107,6 +109,26 @@ TEST(MeasureRound, MarksBothSidesWithTheToleranceGiven) {
     EXPECT_TRUE(round.right.spokes[0].outside && round.right.spokes[1].outside);
     EXPECT_DOUBLE_EQ(round.right.spokes[0].changeKgf, 10);
     EXPECT_DOUBLE_EQ(round.right.spokes[1].changeKgf, -10);
+}
+
+// A pitch or a reading that no wheel has asks for more quarter turns than
+// 64 bits hold: the most they hold, never a count gone negative.
+TEST(MeasureRound, KeepsTurnsBeyondAnyCountAtTheMost) {
+    constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+    // 140 kgf against a mean of 110, 27 % over: outside.
+    const std::vector<Reading> fine = {{Side::Left, 1, 140, Reading::Unit::Kgf},
+                                       {Side::Left, 2, 100, Reading::Unit::Kgf},
+                                       {Side::Left, 3, 100, Reading::Unit::Kgf},
+                                       {Side::Left, 4, 100, Reading::Unit::Kgf}};
+    core::RoundOptions options;
+    options.threadPitch = 1e-300;
+    const core::MeasuredRound tiny = core::MeasureRound(DefaultWheel(), fine, {}, options);
+    EXPECT_EQ(tiny.left.spokes[0].quarterTurns, kMost);
+    const std::vector<Reading> huge = {{Side::Left, 1, 1e300, Reading::Unit::Kgf},
+                                       {Side::Left, 2, 1, Reading::Unit::Kgf}};
+    const core::MeasuredRound round = core::MeasureRound(DefaultWheel(), huge, {}, {});
+    EXPECT_EQ(round.left.spokes[0].quarterTurns, kMost);
+    EXPECT_EQ(round.left.spokes[1].quarterTurns, kMost);
 }
 
 TEST(MeasureRound, LeavesOffTheChartAndEmptySidesWithoutAMean) {

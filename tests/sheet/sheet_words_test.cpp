@@ -12,68 +12,19 @@
 
 #include "sheet/sheet_inputs.h"
 #include "sheet/sheet_results.h"
+#include "tests/sheet/sheet_texts.h"
 #include "tests/support/scoped_decimal_separator.h"
 #include "tests/support/translated.h"
 
 namespace {
 
 using report::Language;
+using sheet_test::FieldNamed;
+using sheet_test::Shape;
+using sheet_test::StartingTexts;
+using sheet_test::Strings;
+using sheet_test::TextsWith;
 using test_support::ExpectTranslated;
-
-// The sheet's texts as the page starts: each field's starting text.
-sheet::SheetTexts StartingTexts() {
-    sheet::SheetTexts texts;
-    const auto fields = sheet::Fields();
-    for (std::size_t i = 0; i < fields.size(); ++i) texts[i] = fields[i].start;
-    return texts;
-}
-
-std::size_t FieldNamed(std::string_view key) {
-    const auto fields = sheet::Fields();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (fields[i].key == key) return i;
-    }
-    ADD_FAILURE() << "no field " << key;
-    return 0;
-}
-
-sheet::SheetTexts TextsWith(const std::vector<std::pair<std::string_view, std::string>>& typed) {
-    sheet::SheetTexts texts = StartingTexts();
-    for (const auto& [key, text] : typed) texts[FieldNamed(key)] = text;
-    return texts;
-}
-
-// The JSON text with every string's content taken out: its shape.
-std::string Shape(std::string_view json) {
-    std::string shape;
-    bool inside = false;
-    for (std::size_t i = 0; i < json.size(); ++i) {
-        if (inside && json[i] == '\\') {
-            ++i;
-        } else if (json[i] == '"') {
-            inside = !inside;
-            shape += '"';
-        } else if (!inside) {
-            shape += json[i];
-        }
-    }
-    return shape;
-}
-
-// Every value of "name": ... that is a string, as written in the JSON.
-std::vector<std::string> Strings(std::string_view json, std::string_view name) {
-    std::vector<std::string> values;
-    // Appended: GCC 12 warns falsely of "\"" + std::string (-Wrestrict).
-    std::string marker(1, '"');
-    marker.append(name).append("\": \"");
-    for (std::size_t at = json.find(marker); at != std::string_view::npos;
-         at = json.find(marker, at + 1)) {
-        std::size_t end = at + marker.size();
-        while (json[end] != '"') end += json[end] == '\\' ? 2 : 1;
-        values.emplace_back(json.substr(at + marker.size(), end - at - marker.size()));
-    }
-    return values;
-}
 
 class SheetLanguages : public testing::Test {
   protected:
