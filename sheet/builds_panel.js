@@ -97,8 +97,10 @@ function buildsPanel(page) {
     if (place < 0) next.push(build);
     else next[place] = build;
     current = build.name;
+    // Kept first: the rounds shown are those of the build kept.
+    const kept = keep(next);
     page.showBuild(build);
-    if (keep(next)) tell([place < 0 ? 'buildSaved' : 'buildSavedOver', build.name]);
+    if (kept) tell([place < 0 ? 'buildSaved' : 'buildSavedOver', build.name]);
   }
 
   function open(build) {
@@ -119,13 +121,11 @@ function buildsPanel(page) {
       return;
     }
     const renamed = Object.assign({}, build, {name: name});
-    if (current === build.name) {
-      current = name;
-      page.showBuild(renamed);
-    }
-    if (keep(builds.map((other) => other === build ? renamed : other), name)) {
-      tell(['buildRenamed', build.name, name]);
-    }
+    const open = current === build.name;
+    if (open) current = name;
+    const kept = keep(builds.map((other) => other === build ? renamed : other), name);
+    if (open) page.showBuild(renamed);
+    if (kept) tell(['buildRenamed', build.name, name]);
   }
 
   function duplicate(build) {

@@ -99,7 +99,7 @@ function drawRadar(place, round, previous, told) {
   ['left', 'right'].forEach((side) => svg.append(radarSide(round, side, scale, false)));
   legend.forEach(([kind, text], n) => {
     const y = RADAR_SIZE + 5 + RADAR_LEGEND_LINE * n;
-    const line = svgElement('g', {class: 'radar-' + kind});
+    const line = svgElement('g', {class: 'legend radar-' + kind});
     line.append(svgElement('line', Object.assign({class: 'line', x1: 10, y1: y, x2: 40, y2: y},
                                                  kind === 'right' ? {'stroke-dasharray': '6 4'} : {})));
     line.append(kind === 'right' ? svgElement('rect', {class: 'mark', x: 21.5, y: y - 3.5, width: 7, height: 7})

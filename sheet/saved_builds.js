@@ -48,10 +48,13 @@ function fieldOf(key, fields) {
          fields.find((field) => field.key === key.toLowerCase()) || null;
 }
 
-// What is wrong with a chart kept by name, or null.
-function chartProblem(chart) {
+// What is wrong with a chart, or null; one kept by name needs its name, a
+// round's copy of a chart typed for it alone has none.
+function chartProblem(chart, named) {
   if (!isRecord(chart) || typeof chart.name !== 'string' || typeof chart.text !== 'string') return ['chartNotChart'];
-  if (!chart.name.trim() || chart.name.length > MOST_NAME_CHARACTERS) return ['chartBadName', MOST_NAME_CHARACTERS];
+  if ((named && !chart.name.trim()) || chart.name.length > MOST_NAME_CHARACTERS) {
+    return ['chartBadName', MOST_NAME_CHARACTERS];
+  }
   if (chart.text.length > MOST_CHART_CHARACTERS) return ['chartTooLong', MOST_CHART_CHARACTERS];
   return null;
 }
@@ -63,7 +66,7 @@ const isShortText = (text) => typeof text === 'string' && text.length <= MOST_BU
 function roundProblem(round) {
   if (!isRecord(round) || !isDay(round.date)) return ['roundBadDate'];
   if (!ROUND_UNITS.includes(round.unit)) return ['roundBadUnit', ROUND_UNITS.join(', ')];
-  if (round.chart !== null && chartProblem(round.chart)) return chartProblem(round.chart);
+  if (round.chart !== null && chartProblem(round.chart, false)) return chartProblem(round.chart, false);
   if (!isShortText(round.tolerance) || !isShortText(round.pitch)) return ['roundBadText', MOST_BUILD_TEXT_CHARACTERS];
   for (const side of ['left', 'right']) {
     const readings = round[side];
@@ -132,7 +135,7 @@ function readBuilds(text, fields) {
   const charts = own(file, 'charts') ? file.charts : [];
   if (!Array.isArray(charts) || charts.length > MOST_CHARTS) return {problem: ['chartsTooMany', MOST_CHARTS]};
   for (let n = 0; n < charts.length; ++n) {
-    const problem = chartProblem(charts[n]);
+    const problem = chartProblem(charts[n], true);
     if (problem) return {problem: ['chartRefused', n + 1, problem]};
   }
   const builds = [];

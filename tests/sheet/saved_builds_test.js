@@ -19,7 +19,7 @@ const BUILD = {name: 'Rear, 2:1', date: '2026-12-18', note: 'DT 350, Sapim Race'
 const file = (builds, top) => JSON.stringify(Object.assign({format: 'tarvelo-builds', version: 1, builds: builds}, top));
 const withBuild = (change) => file([BUILD, Object.assign({}, BUILD, change)]);
 
-const ROUND = {date: '2026-12-18', unit: 'chart', chart: {name: 'TM-1, 2.0', text: '17;53\n18;61\n'},
+const ROUND = {date: '2026-12-18', unit: 'chart', chart: {name: '', text: '17;53\n18;61\n'},
                tolerance: '15', pitch: '', left: ['17,5', '', '<b>18</b>'], right: ['1200 N']};
 const CHART = {name: 'TM-1, 1.8', text: '16;40\n20;80'};
 const withRound = (change) => withBuild({rounds: [ROUND, Object.assign({}, ROUND, change)]});
@@ -28,7 +28,8 @@ check('builds written are read back the same, the note, rounds and charts option
   const builds = [Object.assign({rounds: []}, BUILD),
                   {name: 'Front <b>radial</b>', date: '2027-02-28', note: '',
                    texts: {round: 'up', 'straight-pull-left': 'yes', erd: '6o3'},
-                   rounds: [ROUND, Object.assign({}, ROUND, {unit: 'kgf', chart: null, date: '2027-01-02'})]}];
+                   rounds: [ROUND, Object.assign({}, ROUND, {unit: 'kgf', chart: null, date: '2027-01-02'}),
+                            Object.assign({}, ROUND, {chart: CHART})]}];
   assert.deepStrictEqual(readBuilds(buildsText(builds, [CHART])), {builds: builds, charts: [CHART]});
   const noNote = {name: 'x', date: '2026-01-01', texts: {}};
   assert.deepStrictEqual(readBuilds(file([noNote])), {builds: [Object.assign({note: '', rounds: []}, noNote)], charts: []});
@@ -92,6 +93,7 @@ check('one build wrong refuses the whole file, naming the build and what is wron
     [withRound({date: '2026-02-30'}), ['roundRefused', 2, ['roundBadDate']]],
     [withRound({unit: 'lbf'}), ['roundRefused', 2, ['roundBadUnit', 'kgf, N, chart']]],
     [withRound({chart: {name: 'x'}}), ['roundRefused', 2, ['chartNotChart']]],
+    [withRound({chart: {name: 'x'.repeat(101), text: ''}}), ['roundRefused', 2, ['chartBadName', 100]]],
     [withRound({tolerance: 20}), ['roundRefused', 2, ['roundBadText', 100]]],
     [withRound({pitch: 'p'.repeat(101)}), ['roundRefused', 2, ['roundBadText', 100]]],
     [withRound({left: '17;18'}), ['roundRefused', 2, ['roundBadReadings', 1000, 100]]],

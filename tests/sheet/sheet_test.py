@@ -1439,9 +1439,9 @@ class BuildsTest(SheetTestCase):
                 pathlib.Path(path).write_bytes(pdf)
                 second = subprocess.run(["pdftotext", "-f", "2", "-l", "2", "-layout", path, "-"],
                                         capture_output=True, check=True, timeout=DEADLINE).stdout.decode()
-            self.assertIn("Tension round", second)
-            self.assertIn("at least %d quarter turns" % measured["right"]["measured"]["spokes"][7]["quarter_turns"],
-                          second)
+            for printed in ("Tension round", "-35,9 %", "+67,7 %", "130,0", state["summary"][0]):
+                self.assertIn(printed, second)
+            self.assertNotIn("Enter goes on", second)
         # Kept: a page opened later has the round with its build.
         self.sheet.open(self.url)
         self.show_builds()
