@@ -137,16 +137,15 @@ function roundPanel(page) {
       if (error) input.setAttribute('aria-invalid', 'true');
       else input.removeAttribute('aria-invalid');
       row.classList.toggle('outside', !!spoke && spoke.state === 'outside');
-      kgf.textContent = spoke && spoke.text ? spoke.text : spoke && spoke.state === 'outsideChart'
-        ? say('outsideChart') : '';
+      kgf.textContent = spoke && spoke.text ? spoke.text : '';
       deviation.textContent = spoke && spoke.deviation ? spoke.deviation + ' %' : '';
       const outside = !!spoke && spoke.state === 'outside';
       const loosen = outside && spoke.change.startsWith('-');
       // The quarter turns where the spoke's gauge and modulus read.
       const turns = outside && spoke.quarterTurns !== null;
       const change = outside ? spoke.change.replace(/^[+-]/, '') : '';
-      todo.textContent = error ? error : !outside ? ''
-        : turns ? say(loosen ? 'loosenBy' : 'tightenBy', change, spoke.quarterTurns)
+      todo.textContent = error ? error : spoke && spoke.state === 'outsideChart' ? say('outsideChart')
+        : !outside ? '' : turns ? say(loosen ? 'loosenBy' : 'tightenBy', change, spoke.quarterTurns)
         : say(loosen ? 'loosenByKgf' : 'tightenByKgf', change);
     }));
   }

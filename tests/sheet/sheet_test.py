@@ -1415,7 +1415,7 @@ class BuildsTest(SheetTestCase):
             for row, spoke in zip(state[side], measured[side]["measured"]["spokes"]):
                 kgf, deviation, todo = row["cells"]
                 if spoke["kgf"] is None:
-                    self.assertEqual((kgf, deviation, todo), ("outside the chart", "", ""))
+                    self.assertEqual((kgf, deviation, todo), ("", "", "outside the chart: not counted"))
                     continue
                 self.assertEqual(kgf, tenth(spoke["kgf"]))
                 self.assertEqual(float(deviation.rstrip(" %").replace(",", ".")),
