@@ -203,6 +203,7 @@ function roundPanel(page) {
       return option;
     }));
     $('round-choice').value = shown;
+    $('round-job').textContent = round() ? say('roundOf', shown + 1, round().date) : '';
     $('round-choice').disabled = list.length < 2;
     $('delete-round').disabled = !round();
     $('round-overlay').disabled = shown < 1;

@@ -1439,7 +1439,7 @@ class BuildsTest(SheetTestCase):
                 pathlib.Path(path).write_bytes(pdf)
                 second = subprocess.run(["pdftotext", "-f", "2", "-l", "2", "-layout", path, "-"],
                                         capture_output=True, check=True, timeout=DEADLINE).stdout.decode()
-            for printed in ("Tension round", "-35,9 %", "+67,7 %", "130,0", state["summary"][0]):
+            for printed in ("Tension round", "Round 1, " + today, "-35,9 %", "+67,7 %", "130,0", state["summary"][0]):
                 self.assertIn(printed, second)
             self.assertNotIn("Enter goes on", second)
         # Kept: a page opened later has the round with its build.
