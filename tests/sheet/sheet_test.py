@@ -1511,6 +1511,19 @@ class BuildsTest(SheetTestCase):
         self.sheet.click("#build-list li:last-child button")
         sheet = self.sheet.wait(lambda s: values(s)["erd"] == "6o3", "the odd build opened")
         self.assertEqual(field(sheet, "erd")["error"], "ERD: '6o3' is not a number.")
+        # So is a round's chart out of order, and a reading that is no number,
+        # as markup: said when opened on a wheel that reads, nothing measured.
+        broken = {"date": "2026-12-18", "unit": "chart", "chart": {"name": "", "text": "20;80\n16;40"},
+                  "tolerance": "", "pitch": "", "left": ["<img src=x onerror=window.ran=true>"], "right": []}
+        self.import_text(json.dumps({"format": "tarvelo-builds", "version": 1,
+                                     "builds": [dict(build, name="Broken chart", rounds=[broken])]}))
+        self.said("Builds imported: 1.")
+        self.sheet.click("#build-list li:last-child button")
+        state = wait_for_state(lambda: self.browser.run(READ_ROUND), lambda r: r["problems"], "the chart's fault")
+        self.assertIn("The chart cannot be read: line 2", state["problems"])
+        self.assertEqual((state["summary"], state["radar"], state["left"][0]["reading"]),
+                         ([], [], broken["left"][0]))
+        self.assertIsNone(self.browser.run("return window.ran === undefined ? null : window.ran"))
 
     def test_storage_that_refuses_says_so_and_keeps_the_open_wheel(self):
         self.sheet.fill({"erd": "603"})
@@ -1519,6 +1532,12 @@ class BuildsTest(SheetTestCase):
         builds = self.said("Not kept in the browser: its storage is full or refused.")
         self.assertEqual((builds["names"], builds["stored"]), (["Rear"], None))
         self.assertEqual(values(self.sheet.read())["erd"], "603")
+        # A round too lasts while the page is open, and says so.
+        self.sheet.click("#new-round")
+        self.browser.type("21")
+        state = wait_for_state(lambda: self.browser.run(READ_ROUND), lambda r: "The round lasts" in r["message"],
+                               "the round not kept")
+        self.assertEqual(state["left"][0]["reading"], "21")
         # Exported all the same, for the builder to keep.
         self.sheet.click("#export-builds")
         exported = wait_for(lambda: self.browser.run("return downloads.pop()"), "the export")
