@@ -169,6 +169,11 @@ TEST_F(SheetRound, WorksOutEachSpokeAndEachSide) {
     EXPECT_EQ(Value(round, "tighter"), "\"right\"");
     EXPECT_EQ(Value(round, "tighterMean"), "\"107,5\"");
     EXPECT_EQ(Value(round, "target"), "\"1200 N\"");
+    // Dished, the looser left side's balance as tarvelo-calc --flange-right 20
+    // --report gives it: 55,9 % beside the right's 100,0 %.
+    const std::string dished =
+        sheet::SheetMeasure(TextsWith({{"flange-right", "20"}}), kMarkedRound, Language::English);
+    EXPECT_EQ(Value(Value(dished, "round"), "predictedBalance"), "\"55,9\"");
     EXPECT_EQ(Items(Value(round, "words")),
               (std::vector<std::string>{
                   "\"Left side: 5 of 18 spokes with a tension, mean 98,0 kgf, standard deviation "
