@@ -169,6 +169,11 @@ TEST_F(SheetRound, WorksOutEachSpokeAndEachSide) {
     EXPECT_EQ(Value(round, "tighter"), "\"right\"");
     EXPECT_EQ(Value(round, "tighterMean"), "\"107,5\"");
     EXPECT_EQ(Value(round, "target"), "\"1200 N\"");
+    // Dished, the looser left side's balance as tarvelo-calc --flange-right 20
+    // --report gives it: 55,9 % beside the right's 100,0 %.
+    const std::string dished =
+        sheet::SheetMeasure(TextsWith({{"flange-right", "20"}}), kMarkedRound, Language::English);
+    EXPECT_EQ(Value(Value(dished, "round"), "predictedBalance"), "\"55,9\"");
     EXPECT_EQ(Items(Value(round, "words")),
               (std::vector<std::string>{
                   "\"Left side: 5 of 18 spokes with a tension, mean 98,0 kgf, standard deviation "
@@ -354,6 +359,17 @@ TEST_F(SheetRound, NumbersTheRimHolesAsTheDrawingDoes) {
     }
     std::sort(holes.begin(), holes.end());
     for (int i = 0; i < 32; ++i) EXPECT_EQ(holes[static_cast<std::size_t>(i)], i + 1);
+    // More spokes than the drawing lays out: no hole numbers, and a side
+    // takes readings for its first 1000 spokes only.
+    const std::string many = sheet::SheetMeasure(
+        TextsWith({{"spokes", "2004"}, {"crosses-left", "0"}, {"crosses-right", "0"}}),
+        Round("", {"100"}, {}), Language::English);
+    const std::string left = Value(Value(many, "round"), "left");
+    EXPECT_EQ(Value(Value(many, "round"), "holes"), "2004");
+    EXPECT_EQ(Value(left, "count"), "1002");
+    EXPECT_EQ(Items(Value(left, "spokes")).size(), 1000u);
+    EXPECT_EQ(Value(SpokeOf(many, "left", 1), "hole"), "null");
+    EXPECT_EQ(Items(Value(Value(many, "readingErrors"), "left")).size(), 1000u);
 }
 
 }  // namespace
