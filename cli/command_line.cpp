@@ -131,6 +131,8 @@ std::string UsageText() {
         "                    [--report | --json] [--svg FILE] [--tension N]\n"
         "                    [--gauge MM] [--modulus GPA] [--rim-offset MM]\n"
         "                    [--stock-step MM] [--round HOW] [HUB AND LACING]\n"
+        "                    [--tensions FILE [--chart FILE] [--tolerance PERCENT]\n"
+        "                     [--thread-pitch MM]]\n"
         "       tarvelo-calc --batch [--report | --json] [--tension N] [--gauge MM]\n"
         "                    [--modulus GPA] [--rim-offset MM]\n"
         "                    [--stock-step MM] [--round HOW] [HUB AND LACING]\n"
