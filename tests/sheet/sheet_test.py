@@ -1459,6 +1459,10 @@ class BuildsTest(SheetTestCase):
         self.assertEqual([group[:4] for group in state["radar"]],
                          [["radar-previous", 1, 15, 0], ["radar-previous", 1, 0, 8],
                           ["radar-left", 1, 2, 0], ["radar-right", 0, 0, 0]])
+        # Read in N, a reading typed as a number is in N: 20 N is 2,0 kgf.
+        self.browser.run("document.getElementById('round-unit').focus()")
+        self.browser.press("ArrowUp")
+        self.round_said(lambda r: r["left"][0]["cells"][0] == "2,0", "the readings in N")
         self.sheet.click("#delete-round")
         state = self.round_said(lambda r: len(r["choices"]) == 1, "round 2 deleted")
         self.assertEqual([r["reading"] for r in state["left"]], left)
