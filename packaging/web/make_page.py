@@ -24,6 +24,7 @@ import gzip
 import hashlib
 import html
 import json
+import re
 import sys
 import urllib.parse
 
@@ -62,6 +63,17 @@ def seven_bit_text(data):
                             + groups[i]))
         i += 1
     return "".join(text)
+
+
+def minified_css(css):
+    """The style sheet without its comments and the blanks beside its
+    punctuation: the same rules in fewer bytes. Our sheets hold no string or
+    URL in which a comment, a run of blanks or a blank beside { } ; , or >
+    would mean anything."""
+    css = re.sub(r"/\*.*?\*/", "", css, flags=re.S)
+    css = re.sub(r"\s+", " ", css)
+    css = re.sub(r" ?([{};,>]) ?", r"\1", css)
+    return css.replace(";}", "}").strip()
 
 
 def module_text(path):
@@ -107,6 +119,7 @@ def main(template, style, script, icon, output, *options):
     for option in options:
         if option.startswith("--start="):
             page, css = drawn_start(page, css, option[8:])
+    css = minified_css(css)
     # The script and the style sheet go inside the page as they are.
     for text, end in ((js, "</script"), (css, "</style")):
         if end in text.lower():

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 """make_page.py's text of a module, read back by wasm_in_page.js's decoder
 under Node: the same bytes for every length and at every kind of end, and
-only characters that the HTML parser keeps as they are.
+only characters that the HTML parser keeps as they are; and its style sheets
+minified with every rule kept.
 wasm_in_page_test.py [NODE]"""
 import json
 import os
@@ -60,6 +61,22 @@ class ModuleTextTest(unittest.TestCase):
         # The fixtures reach both escapes: an escaped group alone at the end, and with its follower.
         self.assertIn(texts["an escaped group alone at the end"][-1], "\xc0\xc1\xc2\xc3")
         self.assertGreater(ord(texts["escaped groups only, the last after another"][-1]), 0xC3)
+
+
+
+class StyleSheetTest(unittest.TestCase):
+    def test_minified_sheet_keeps_every_rule(self):
+        css = ("/* a comment { x: y } */\n.a  >  .b,\n.c :not(.d) {\n  margin: 0 auto;  /* why */\n"
+               "  grid-template-areas: \"label input\" \"error error\";\n}\n"
+               "@media (min-width: 560px) {\n  .e { width: calc(100% - 2px); }\n}\n")
+        self.assertEqual(make_page.minified_css(css),
+                         '.a>.b,.c :not(.d){margin: 0 auto;grid-template-areas: "label input" "error error"}'
+                         "@media (min-width: 560px){.e{width: calc(100% - 2px)}}")
+        # The sheets themselves hold nothing the blanks could matter in.
+        for sheet in ("sheet/sheet.css", "packaging/web/start.css", "platform/vcl/web/page.css"):
+            with open(os.path.join(ROOT, sheet), encoding="utf-8") as file:
+                text = file.read()
+            self.assertNotRegex(text, r"['\"][^'\"\n]*(/\*|  |url\()", sheet)
 
 
 if __name__ == "__main__":
