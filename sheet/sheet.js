@@ -39,10 +39,12 @@
   const $ = (id) => document.getElementById(id);
 
   // The page's language (platform/web/page_language.js), its own words
-  // (page_words.js), and the module's number for it: its place among the
-  // pages' languages, English 0 and Hungarian 1 as sheet_module.cpp numbers them.
+  // (page_words.js, packed into the page: every language's once unpacked),
+  // and the module's number for it: its place among the pages' languages,
+  // English 0 and Hungarian 1 as sheet_module.cpp numbers them.
   let language = pageLanguage();
-  let words = PAGE_WORDS[language];
+  let pageWords = null;
+  let words = null;
   const say = (key, ...values) => filledIn(words[key], values);
   const moduleLanguage = () => PAGE_LANGUAGES.findIndex((spoken) => spoken.code === language);
   function element(tag, properties, children) {
@@ -711,7 +713,8 @@
   // Another language chosen: every word again, nothing typed lost.
   function speak(code) {
     language = code;
-    words = PAGE_WORDS[code];
+    if (!pageWords) return;  // worded once the words are unpacked
+    words = pageWords[code];
     wordDocument();
     if (!document.body.dataset.ready) return;
     takeLayout();
@@ -756,7 +759,10 @@
   }
 
   // The document speaks the page's language before the module has started.
-  wordDocument();
+  const wordsUnpacked = new Response(unpackedInPage('page-words')).json().then((all) => {
+    pageWords = all;
+    speak(language);
+  });
   $('language-place').replaceWith(languageSwitch(language, speak));
-  Module['onRuntimeInitialized'] = start;
+  Module['onRuntimeInitialized'] = () => wordsUnpacked.then(start);
 })();

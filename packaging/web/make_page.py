@@ -5,7 +5,7 @@
 script (and its WebAssembly) in place, under a Content-Security-Policy that
 allows this script and this style sheet alone and no connection at all.
 make_page.py TEMPLATE STYLE SCRIPT ICON OUTPUT [--site] [--wasm=MODULE] [--start=DRAWN]
-              [--before=SCRIPT]
+              [--before=SCRIPT] [--words=JSON]
 make_page.py --module-text MODULE OUTPUT
 
 --site makes the hostable folder's page: it also names the web app manifest
@@ -18,7 +18,10 @@ draw_start.js.
 --start puts the form that draw_start.js drew, and the page's title, into the
 page's document (its empty <div id="desktop"> and its <title>).
 --before puts that script's text before the page's own (the start page's
-language, platform/web/page_language.js)."""
+language, platform/web/page_language.js).
+--words puts the page's own words (words_json.js's JSON) into the page as the
+module is, in a template of their own before the script (the sheet unpacks
+them with platform/web/wasm_in_page.js's unpackedInPage)."""
 import base64
 import gzip
 import hashlib
@@ -77,8 +80,8 @@ def minified_css(css):
 
 
 def module_text(path):
-    """The module as gzip (no time stamp: the same module gives the same page)
-    in seven_bit_text, which no markup reads."""
+    """The file (a module, the words) as gzip (no time stamp: the same file
+    gives the same page) in seven_bit_text, which no markup reads."""
     with open(path, "rb") as module:
         return seven_bit_text(gzip.compress(module.read(), 9, mtime=0))
 
@@ -88,6 +91,10 @@ def module_template(path, drawn):
     once the browser has drawn that."""
     return '<template id="wasm-module"%s>%s</template>' % (
         " data-after-first-frame" if drawn else "", module_text(path))
+
+
+def words_template(path):
+    return '<template id="page-words">%s</template>' % module_text(path)
 
 
 def drawn_start(page, css, path):
@@ -141,6 +148,8 @@ def main(template, style, script, icon, output, *options):
         if option.startswith("--wasm="):
             page = page.replace("<script>@SCRIPT@",
                                 module_template(option[7:], drawn) + "\n<script>@SCRIPT@", 1)
+        if option.startswith("--words="):
+            page = page.replace("<script>@SCRIPT@", words_template(option[8:]) + "\n<script>@SCRIPT@", 1)
     for key, value in (("@POLICY@", "; ".join(policy)), ("@HEAD@", "\n".join(head)),
                        ("@STYLE@", css), ("@SCRIPT@", js)):
         page = page.replace(key, value, 1)

@@ -4,7 +4,7 @@
 // template of its own (packaging/web/make_page.py): the script's parser never
 // reads it, and it is unpacked as it streams into the compiler, from file://
 // too, with no fetch for the page's policy to forbid. The template goes once
-// it has been read.
+// it has been read. The sheet's words come the same way.
 // A page whose document already shows what the program starts with (the
 // template's data-after-first-frame) lets the browser draw that first.
 
@@ -40,13 +40,19 @@ function wasmInPageBytes(text) {
   return bytes.subarray(0, length);
 }
 
+// The file packed into the template with that id, unpacked as it streams;
+// the template goes.
+function unpackedInPage(id) {
+  var template = document.getElementById(id);
+  var bytes = wasmInPageBytes(template.content.textContent);
+  template.remove();
+  return new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+}
+
 Module['instantiateWasm'] = function (imports, receiveInstance) {
   var template = document.getElementById('wasm-module');
   var compile = function () {
-    var bytes = wasmInPageBytes(template.content.textContent);
-    template.remove();
-    var unpacked = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
-    var response = new Response(unpacked, {headers: {'Content-Type': 'application/wasm'}});
+    var response = new Response(unpackedInPage('wasm-module'), {headers: {'Content-Type': 'application/wasm'}});
     WebAssembly.instantiateStreaming(response, imports).then(function (output) {
       receiveInstance(output.instance);
     }, function (error) {

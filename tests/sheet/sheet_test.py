@@ -241,7 +241,7 @@ class ResultsTest(SheetTestCase):
         sheet = self.sheet.read()
         self.assertEqual(set(sheet["rowHeaders"]), {"TH row"})
         headers = self.browser.run(
-            "return Array.from(document.querySelectorAll('thead th'))"
+            "return Array.from(document.querySelectorAll('#result-table thead th'))"
             ".map((th) => th.textContent + ' ' + th.getAttribute('scope'))")
         self.assertEqual(headers, ["Left col", "Right col"])
         usage = subprocess.run([CALC, "--help"], capture_output=True, timeout=DEADLINE).stdout
