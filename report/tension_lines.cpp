@@ -84,7 +84,7 @@ Sentence ChartFault(const ChartError& error) {
         case Kind::NotIncreasing:
             return {
                 "the readings must increase, and " + quoted + " does not",
-                "a mért értékeknek növekedniük kell, de " + quoted + " nem nagyobb az előzőnél"};
+                "a leolvasásoknak növekedniük kell, de " + quoted + " nem nagyobb az előzőnél"};
     }
     return {"", ""};
 }

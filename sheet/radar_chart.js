@@ -57,8 +57,10 @@ function radarSide(round, side, scale, previous) {
                                                      dash)));
   }
   points.forEach(([x, y], n) => {
-    const mark = side === 'left' ? svgElement('circle', {cx: x, cy: y, r: 3.5})
-      : svgElement('rect', {x: x - 3.5, y: y - 3.5, width: 7, height: 7});
+    // A spoke outside the tolerance larger, and outlined.
+    const size = read[n].state === 'outside' ? 6 : 3.5;
+    const mark = side === 'left' ? svgElement('circle', {cx: x, cy: y, r: size})
+      : svgElement('rect', {x: x - size, y: y - size, width: 2 * size, height: 2 * size});
     mark.setAttribute('class', read[n].state === 'outside' ? 'mark outside' : 'mark');
     group.append(mark);
   });
@@ -66,7 +68,7 @@ function radarSide(round, side, scale, previous) {
 }
 
 // Draws round (with previous beneath it, if any) into place; nothing for
-// no round. told: {say, date, previousDate}.
+// no round. told: {say, round: its name, previous: the round before's}.
 function drawRadar(place, round, previous, told) {
   if (!round) {
     place.replaceChildren();
@@ -78,11 +80,12 @@ function drawRadar(place, round, previous, told) {
   const step = ringStep(top);
   const rings = Math.ceil(top / step);
   const scale = RADAR_RADIUS / (rings * step);
-  const legend = [['left', told.say('radarLeft')], ['right', told.say('radarRight')]]
-    .concat(previous ? [['previous', told.say('radarPrevious', told.previousDate)]] : []);
+  const legend = [['left', told.say('radarLeft')], ['right', told.say('radarRight')],
+                  ['outside', told.say('radarOutside')]]
+    .concat(previous ? [['previous', told.say('radarPrevious', told.previous)]] : []);
   const height = RADAR_SIZE + RADAR_LEGEND_LINE * legend.length + 10;
   const svg = svgElement('svg', {viewBox: '0 0 ' + RADAR_SIZE + ' ' + height, role: 'img',
-                                 'aria-label': told.say('radarLabel', told.date)});
+                                 'aria-label': told.say('radarLabel', told.round)});
   const centre = RADAR_SIZE / 2;
   const grid = svgElement('g', {class: 'radar-grid'});
   for (let ring = 1; ring <= rings; ++ring) {
@@ -99,11 +102,14 @@ function drawRadar(place, round, previous, told) {
   ['left', 'right'].forEach((side) => svg.append(radarSide(round, side, scale, false)));
   legend.forEach(([kind, text], n) => {
     const y = RADAR_SIZE + 5 + RADAR_LEGEND_LINE * n;
-    const line = svgElement('g', {class: 'legend radar-' + kind});
-    line.append(svgElement('line', Object.assign({class: 'line', x1: 10, y1: y, x2: 40, y2: y},
-                                                 kind === 'right' ? {'stroke-dasharray': '6 4'} : {})));
+    const line = svgElement('g', {class: 'legend radar-' + (kind === 'outside' ? 'left' : kind)});
+    if (kind !== 'outside') {
+      line.append(svgElement('line', Object.assign({class: 'line', x1: 10, y1: y, x2: 40, y2: y},
+                                                   kind === 'right' ? {'stroke-dasharray': '6 4'} : {})));
+    }
     line.append(kind === 'right' ? svgElement('rect', {class: 'mark', x: 21.5, y: y - 3.5, width: 7, height: 7})
-      : svgElement('circle', {class: 'mark', cx: 25, cy: y, r: 3.5}));
+      : svgElement('circle', {class: kind === 'outside' ? 'mark outside' : 'mark', cx: 25, cy: y,
+                              r: kind === 'outside' ? 6 : 3.5}));
     const label = svgElement('text', {x: 48, y: y + 4});
     label.textContent = text;
     line.append(label);

@@ -92,7 +92,7 @@ std::string PitchNotRead(Language language) {
 std::string ReadingNotRead(std::string_view text, Language language) {
     const std::string quoted = Quoted(text);
     return Pick(language, quoted + " is not a reading greater than 0",
-                quoted + " nem 0-nál nagyobb mért érték");
+                quoted + " nem 0-nál nagyobb leolvasás");
 }
 
 std::optional<core::Side> TighterSide(const core::MeasuredRound& round) {
@@ -114,10 +114,11 @@ std::vector<std::string> RoundWords(const core::MeasuredRound& round, const Roun
     }
     words.push_back(Pick(
         language,
-        "The quarter turns are the fewest that stretch a spoke by so much: the rim takes up part "
-        "of each turn, so the real number of turns is higher.",
-        "A negyed fordulatok száma a legkevesebb, amely ennyivel nyújtja a küllőt: a felni minden "
-        "fordulat egy részét felveszi, ezért a valódi fordulatszám nagyobb."));
+        "The quarter turns are the fewest that stretch a spoke by the change it needs: the rim "
+        "takes up part of each turn, so the real number of turns is higher.",
+        "A negyedfordulatok száma a legkevesebb, amely a szükséges változással nyújtja a "
+        "küllőt: a felni minden fordulat egy részét felveszi, ezért a szükséges fordulatok "
+        "száma valójában nagyobb."));
     return words;
 }
 

@@ -254,9 +254,9 @@ std::string Round(core::WheelReport& report, const ReadingsRead& readings,
                                                        : "\"right\"")
         .Raw("tighterMean", OneDecimal(tighterMean))
         .Raw("target", TensionRead(read.options))
-        .Raw("json", read.allRead ? report::JsonString(
-                                        report::WheelOutput(report, report::Output::Json, kComma))
-                                  : "null")
+        .Raw("json", read.allRead && readings.allRead ? report::JsonString(report::WheelOutput(
+                                                            report, report::Output::Json, kComma))
+                                                      : "null")
         .String("tensionsFile", readings.file)
         .Raw("words", words.Close())
         .Close();
@@ -292,8 +292,9 @@ std::string SheetMeasure(const SheetTexts& texts, const RoundTexts& round, Langu
             .Close();
     }
     ReadingsRead readings = ReadReadings(*report, round, !values.chart.empty(), language);
-    const bool measurable =
-        readings.allRead && !values.chartError && !values.toleranceError && !values.pitchError;
+    // A reading that does not read is said on its spoke and leaves the others
+    // measured; tarvelo-calc would refuse the file, so there is no JSON.
+    const bool measurable = !values.chartError && !values.toleranceError && !values.pitchError;
     out.Raw("readingErrors", report::JsonObject()
                                  .Raw("left", readings.errors[0].Close())
                                  .Raw("right", readings.errors[1].Close())

@@ -14,28 +14,40 @@ function roundPanel(page) {
   const $ = (id) => document.getElementById(id);
   const say = page.say;
   const SIDES = ['left', 'right'];
+  const DASH_TEXT = '\u2013';
   let shown = -1;  // the place of the round shown among the build's rounds
   let latest = null;  // the module's round of it
   const readingInputs = {left: [], right: []};
   let lastSaid = null;  // what the message says: [a key of the words, its values...]
+  let deleted = null;  // the round last deleted, with its place, for Undo
 
   const build = () => page.builds.openBuild();
   const rounds = () => (build() ? build().rounds : []);
   const round = () => rounds()[shown] || null;
 
-  function tell(message) {
+  function tell(message, undo) {
     lastSaid = message;
     $('round-message').textContent = message ? say(...message) : '';
+    $('undo-round').hidden = !undo;
   }
 
-  // A reading as the module reads it: one typed as a number in a round
-  // read in N is given the unit.
+  // A reading as the module reads it: one typed as a plain number in a
+  // round read in N is given the unit; any other text goes as typed, for
+  // its message to quote it so.
   function readingText(text, unit) {
-    return unit === 'N' && /[\d.,]\s*$/.test(text) ? text + 'N' : text;
+    return unit === 'N' && /^\s*[\d.,]+(e[-+]?\d+)?\s*$/i.test(text) ? text + 'N' : text;
   }
+
+  // Readings on the meter's scale need its chart.
+  const chartMissing = (which) => which.unit === 'chart' && !(which.chart && which.chart.text.trim());
 
   function measured(which) {
     if (!which) return null;
+    if (chartMissing(which)) {
+      const result = page.measure({chart: '', tolerance: which.tolerance, pitch: which.pitch, left: [], right: []});
+      if (result) result.round = null;
+      return result;
+    }
     return page.measure({chart: which.unit === 'chart' && which.chart ? which.chart.text : '',
                          tolerance: which.tolerance, pitch: which.pitch,
                          left: which.left.map((text) => readingText(text, which.unit)),
@@ -51,6 +63,15 @@ function roundPanel(page) {
   }
 
   function startRound() {
+    const last = rounds()[rounds().length - 1];
+    if (last && !last.left.concat(last.right).some((text) => text.trim())) {
+      // The newest round has no reading yet: it is the one to read.
+      shown = rounds().length - 1;
+      show();
+      tell(['roundStillEmpty', last.date]);
+      if (readingInputs.left[0]) readingInputs.left[0].focus();
+      return;
+    }
     const before = round();
     // A new round is read with the meter and chart of the one before.
     const fresh = {date: page.today(), unit: before ? before.unit : 'kgf', chart: before ? before.chart : null,
@@ -63,10 +84,22 @@ function roundPanel(page) {
   }
 
   function deleteRound() {
+    deleted = {round: round(), place: shown};
     const next = rounds().filter((_, n) => n !== shown);
-    const date = round().date;
+    const kept = page.builds.keepRounds(next);
     shown = next.length - 1;
-    tell(page.builds.keepRounds(next) ? ['roundDeleted', date] : ['roundNotStored']);
+    show();
+    tell(kept ? ['roundDeleted', say('roundOf', deleted.place + 1, deleted.round.date)] : ['roundNotStored'], kept);
+    if (kept) $('undo-round').focus();
+  }
+
+  function undoDelete() {
+    if (!deleted) return;
+    const next = rounds().slice();
+    next.splice(Math.min(deleted.place, next.length), 0, deleted.round);
+    shown = Math.min(deleted.place, next.length - 1);
+    deleted = null;
+    tell(page.builds.keepRounds(next) ? ['roundRestored'] : ['roundNotStored']);
     show();
   }
 
@@ -87,19 +120,26 @@ function roundPanel(page) {
         input.autocomplete = 'off';
         input.id = 'reading-' + side + '-' + n;
         input.maxLength = MOST_BUILD_TEXT_CHARACTERS;
+        input.enterKeyHint = 'next';
+        input.setAttribute('aria-describedby', input.id + '-todo');
         input.addEventListener('input', () => {
           const readings = round()[side].slice();
           while (readings.length < n) readings.push('');
           readings[n - 1] = input.value;
           change({[side]: readings});
         });
-        // Enter goes on to the next spoke, from the left side's last to the right's first.
+        // Enter goes on to the next spoke, from the left side's last to the
+        // right's first, Shift+Enter back; its reading selected, so that a
+        // spoke read again is typed over.
         input.addEventListener('keydown', (event) => {
           if (event.key !== 'Enter') return;
           event.preventDefault();
           const order = readingInputs.left.concat(readingInputs.right);
-          const next = order[order.indexOf(input) + 1];
-          if (next) next.focus();
+          const next = order[order.indexOf(input) + (event.shiftKey ? -1 : 1)];
+          if (next) {
+            next.focus();
+            next.select();
+          }
         });
         readingInputs[side].push(input);
         const row = document.createElement('tr');
@@ -108,6 +148,7 @@ function roundPanel(page) {
         number.textContent = n;
         row.append(number, document.createElement('td'), ...[0, 1, 2].map(() => document.createElement('td')));
         row.children[1].append(input);
+        row.lastChild.id = input.id + '-todo';
         rows.push(row);
       }
       $('round-' + side + '-rows').replaceChildren(...rows);
@@ -156,8 +197,17 @@ function roundPanel(page) {
     const result = latest || {readingErrors: {left: [], right: []}, round: null};
     buildRows([result.readingErrors.left.length, result.readingErrors.right.length], fill);
     showSpokes(result);
-    const problems = [result.chartError && say('chartProblem', result.chartError),
-                      result.toleranceError, result.pitchError].filter((text) => text);
+    // Which spokes' readings do not read, said where the page's alert is,
+    // as well as on their rows.
+    const notRead = SIDES.flatMap((side) => {
+      const isLeft = side === 'left';
+      return result.readingErrors[side].map((error, n) => error && say(isLeft ? 'leftSpoke' : 'rightSpoke', n + 1))
+        .filter((spoke) => spoke);
+    });
+    const problems = [chartMissing(which) && say('chartMissing'),
+                      result.chartError && say('chartProblem', result.chartError),
+                      result.toleranceError, result.pitchError,
+                      notRead.length && say('readingsNotRead', notRead.join(', '))].filter((text) => text);
     $('round-problems').textContent = !latest ? say('outOfMemory')
       : !result.readingErrors.left.length ? say('roundWheelNotComputed') : problems.join(' ');
     $('round-tolerance').placeholder = result.tolerance || '';
@@ -170,7 +220,9 @@ function roundPanel(page) {
     $('download-round').disabled = !(result.round && result.round.json);
     const previous = $('round-overlay').checked && shown > 0 ? measured(rounds()[shown - 1]) : null;
     drawRadar($('round-chart'), result.round, previous && previous.round,
-              {say: say, date: which.date, previousDate: shown > 0 ? rounds()[shown - 1].date : ''});
+              {say: say, round: say('roundOf', shown + 1, which.date),
+               previous: shown > 0 ? say('roundOf', shown, rounds()[shown - 1].date) : ''});
+    showJob(which, result);
   }
 
   function showMeter(which) {
@@ -187,6 +239,18 @@ function roundPanel(page) {
       option.textContent = name || say('chartPick');
       return option;
     }));
+    // The saved chart the round reads with, where it is one unchanged.
+    const saved = which.chart && page.builds.charts().find(
+      (chart) => chart.name === which.chart.name && chart.text === which.chart.text);
+    $('round-chart-pick').value = saved ? saved.name : '';
+  }
+
+  // What the print says of the round: which, of which day, read how.
+  function showJob(which, result) {
+    const unit = which.unit === 'chart' ? say('printedChart', which.chart && which.chart.name.trim() || DASH_TEXT)
+      : which.unit;
+    $('round-job').textContent = say('roundPrinted', say('roundOf', shown + 1, which.date), unit,
+                                     result && result.tolerance || DASH_TEXT, result && result.pitch || DASH_TEXT);
   }
 
   // Everything from the build open: its rounds, the one shown, its meter.
@@ -203,7 +267,8 @@ function roundPanel(page) {
       return option;
     }));
     $('round-choice').value = shown;
-    $('round-job').textContent = round() ? say('roundOf', shown + 1, round().date) : '';
+    $('round-job').textContent = '';
+    $('download-round').disabled = true;
     $('round-choice').disabled = list.length < 2;
     $('delete-round').disabled = !round();
     $('round-overlay').disabled = shown < 1;
@@ -258,8 +323,9 @@ function roundPanel(page) {
   $('save-chart').addEventListener('click', saveChart);
   $('round-tolerance').addEventListener('input', () => change({tolerance: $('round-tolerance').value}));
   $('round-pitch').addEventListener('input', () => change({pitch: $('round-pitch').value}));
+  $('undo-round').addEventListener('click', undoDelete);
   $('download-round').addEventListener('click', () =>
-    page.download(latest.round.json, 'tarvelo-round-' + round().date + '.json', 'application/json'));
+    page.download(latest.round.json, 'tarvelo-round-' + (shown + 1) + '-' + round().date + '.json', 'application/json'));
 
   return {
     // Another build open, or the open one changed: its newest round shown.
@@ -273,8 +339,8 @@ function roundPanel(page) {
     },
     speak() {
       wordRows();
-      tell(lastSaid);
       show();
+      tell(lastSaid, !$('undo-round').hidden);
     },
   };
 }

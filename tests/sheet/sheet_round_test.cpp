@@ -184,8 +184,9 @@ TEST_F(SheetRound, WorksOutEachSpokeAndEachSide) {
                   "the sheet predicts 100,0 %.\"",
                   "\"The tighter (right) side averages 107,5 kgf; the target tension is 1200 N "
                   "(122,4 kgf).\"",
-                  "\"The quarter turns are the fewest that stretch a spoke by so much: the rim "
-                  "takes up part of each turn, so the real number of turns is higher.\""}));
+                  "\"The quarter turns are the fewest that stretch a spoke by the change it "
+                  "needs: the rim takes up part of each turn, so the real number of turns is "
+                  "higher.\""}));
 }
 
 // The same round in Hungarian: the same shape and figures, the sentences
@@ -277,10 +278,10 @@ TEST_F(SheetRound, SaysWhatDoesNotReadInEachLanguage) {
     const Case cases[] = {
         {"chart out of order", Round("10;50\n20;100\n15;70\n", some, some), "chartError",
          "line 3: the readings must increase, and '15' does not",
-         "3. sor: a mért értékeknek növekedniük kell, de '15' nem nagyobb az előzőnél"},
+         "3. sor: a leolvasásoknak növekedniük kell, de '15' nem nagyobb az előzőnél"},
         {"a reading twice", Round("10;50\n\n10;55\n", some, some), "chartError",
          "line 3: the readings must increase, and '10' does not",
-         "3. sor: a mért értékeknek növekedniük kell, de '10' nem nagyobb az előzőnél"},
+         "3. sor: a leolvasásoknak növekedniük kell, de '10' nem nagyobb az előzőnél"},
         {"not a pair", Round("10;50\n20\n", some, some), "chartError",
          "line 2: expected 'reading;kgf', found '20'",
          "2. sor: 'érték;kgf' párt vár, de ez áll benne: '20'"},
@@ -323,12 +324,16 @@ TEST_F(SheetRound, SaysWhatDoesNotReadInEachLanguage) {
     EXPECT_EQ(right[2], "\"'abc' is not a reading greater than 0\"");
     EXPECT_EQ(std::count(right.begin(), right.end(), "null"), 17);
     EXPECT_EQ(Items(Value(Value(hungarian, "readingErrors"), "right"))[2],
-              "\"'abc' nem 0-nál nagyobb mért érték\"");
-    ExpectTranslated("'abc' is not a reading greater than 0", "'abc' nem 0-nál nagyobb mért érték",
+              "\"'abc' nem 0-nál nagyobb leolvasás\"");
+    ExpectTranslated("'abc' is not a reading greater than 0", "'abc' nem 0-nál nagyobb leolvasás",
                      "reading");
     EXPECT_EQ(Items(Value(Value(english, "readingErrors"), "left")),
               std::vector<std::string>(18, "null"));
-    EXPECT_EQ(Value(english, "round"), "null");
+    // The others measured all the same, the spoke without its tension; no
+    // JSON, as tarvelo-calc refuses such a file.
+    EXPECT_EQ(Value(SpokeOf(english, "right", 3), "state"), "\"empty\"");
+    EXPECT_EQ(Value(SpokeOf(english, "right", 2), "state"), "\"within\"");
+    EXPECT_EQ(Value(Value(english, "round"), "json"), "null");
 }
 
 TEST_F(SheetRound, WaitsForAWheelThatIsComputed) {

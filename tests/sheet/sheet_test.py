@@ -1388,7 +1388,11 @@ class BuildsTest(SheetTestCase):
         self.type_readings(left + right[:2] + ["abc"])
         state = self.round_said(lambda r: r["right"][2]["invalid"], "the reading that does not read marked")
         self.assertIn("'abc'", state["right"][2]["cells"][-1])
-        self.assertEqual(state["summary"], [])
+        # The others measured all the same, and the alert names the spoke;
+        # no download, as tarvelo-calc would refuse such a file.
+        self.assertEqual(state["left"][0]["cells"][0], "80,0")
+        self.assertIn("Readings that do not read, measured without: right spoke 3.", state["problems"])
+        self.assertTrue(self.browser.run("return document.getElementById('download-round').disabled"))
         self.sheet.click("#reading-right-3")
         self.browser.press("Control+a")
         self.type_readings(right[2:])
@@ -1403,7 +1407,7 @@ class BuildsTest(SheetTestCase):
                                                       for n, text in enumerate(texts)))
             pathlib.Path(chart).write_text("16;40\n20;80\n24;130\n")
             expected, _ = run_calc(CALC, wheel, "--json", "--tensions", tensions, "--chart", chart)
-        self.assertEqual(self.download("download-round", "tarvelo-round-%s.json" % today, "application/json"),
+        self.assertEqual(self.download("download-round", "tarvelo-round-1-%s.json" % today, "application/json"),
                          expected)
         measured = json.loads(expected)
         self.assertAlmostEqual(measured["left"]["measured"]["mean_kgf"], 78)
@@ -1415,14 +1419,14 @@ class BuildsTest(SheetTestCase):
             for row, spoke in zip(state[side], measured[side]["measured"]["spokes"]):
                 kgf, deviation, todo = row["cells"]
                 if spoke["kgf"] is None:
-                    self.assertEqual((kgf, deviation, todo), ("", "", "outside the chart: not counted"))
+                    self.assertEqual((kgf, deviation, todo), ("", "", "outside the chart: not in the mean"))
                     continue
                 self.assertEqual(kgf, tenth(spoke["kgf"]))
                 self.assertEqual(float(deviation.rstrip(" %").replace(",", ".")),
                                  round(spoke["deviation_percent"], 1))
                 self.assertEqual(row["outside"], spoke["outside"], (side, spoke))
                 if spoke["outside"]:
-                    self.assertIn("at least %d quarter turns" % spoke["quarter_turns"], todo)
+                    self.assertIn("at least %d × ¼ turn" % spoke["quarter_turns"], todo)
                     self.assertTrue(todo.startswith("tighten" if spoke["change_kgf"] > 0 else "loosen"), todo)
         self.assertEqual([r["outside"] for r in state["left"]].count(True), 1)
         self.assertTrue(state["left"][4]["outside"] and state["right"][7]["outside"])
@@ -1439,7 +1443,7 @@ class BuildsTest(SheetTestCase):
                 pathlib.Path(path).write_bytes(pdf)
                 second = subprocess.run(["pdftotext", "-f", "2", "-l", "2", "-layout", path, "-"],
                                         capture_output=True, check=True, timeout=DEADLINE).stdout.decode()
-            for printed in ("Tension round", "Round 1, " + today, "-35,9 %", "+67,7 %", "130,0", state["summary"][0]):
+            for printed in ("Tension round", "Round 1, " + today, "Left side", "Readings in the meter's scale", "-35,9 %", "+67,7 %", "130,0", state["summary"][0]):
                 self.assertIn(printed, second)
             self.assertNotIn("Enter goes on", second)
         # Kept: a page opened later has the round with its build.
