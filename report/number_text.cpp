@@ -248,6 +248,15 @@ std::string FixedText(double value, int decimals, char separator) {
     return text;
 }
 
+std::string SignedFixedText(double value, int decimals, char separator) {
+    std::string text = FixedText(value, decimals, separator);
+    if (text.find_first_of("123456789") == std::string::npos) {
+        if (text.front() == '-') text.erase(0, 1);
+        return text;
+    }
+    return value > 0 ? "+" + text : text;
+}
+
 std::string ShortestNumber(double value) {
     if (!std::isfinite(value)) return "null";
     const double magnitude = std::fabs(value);

@@ -13,6 +13,10 @@ namespace report {
 // more, and infinities, in the general format of FloatToStr.
 std::string FixedText(double value, int decimals, char separator);
 
+// FixedText with a plus sign for a value above 0, as a deviation or a change
+// is written: "+2,1", "-0,4"; one that rounds to nothing has no sign ("0,0").
+std::string SignedFixedText(double value, int decimals, char separator);
+
 // Takes a value; returns it as JSON and SVG write numbers: the fewest of 15, 16 and 17
 // significant digits (1 to 17 for a subnormal) that read back as the very
 // same double, trailing zeros dropped, a decimal point ("281.02624787131597",

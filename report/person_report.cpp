@@ -41,6 +41,11 @@ void AddRow(std::string& out, std::string_view label, const std::string& left,
     out.append(Row(label, left, right)).append(" ").append(unit).append("\n");
 }
 
+// A count with its noun, one or more of it: "1 spoke", "2 spokes".
+std::string Counted(std::size_t count, std::string_view one, std::string_view more) {
+    return std::to_string(count) + ' ' + std::string(count == 1 ? one : more);
+}
+
 // A round of readings in words: each side's mean and spread, each spoke
 // outside the tolerance with what brings it to the mean, and the balance.
 std::string MeasuredWords(const core::MeasuredRound& round, char separator) {
@@ -53,8 +58,8 @@ std::string MeasuredWords(const core::MeasuredRound& round, char separator) {
             continue;
         }
         out += measured + ": mean " + kgf(*side->meanKgf) + ", standard deviation " +
-               kgf(side->standardDeviationKgf) + ", " + std::to_string(side->spokes.size()) +
-               " spokes read\n";
+               kgf(side->standardDeviationKgf) + ", " +
+               Counted(side->spokes.size(), "spoke", "spokes") + " read\n";
         for (const core::MeasuredSpoke& spoke : side->spokes) {
             const std::string which =
                 "  " + std::string(name) + " spoke " + std::to_string(spoke.spoke);
@@ -63,10 +68,12 @@ std::string MeasuredWords(const core::MeasuredRound& round, char separator) {
             } else if (spoke.outside) {
                 const double change = spoke.changeKgf > 0 ? spoke.changeKgf : -spoke.changeKgf;
                 out += which + ": " + kgf(*spoke.kgf) + ", " +
-                       FixedText(spoke.deviationPercent, 1, separator) + " % from the mean; " +
-                       (spoke.changeKgf > 0 ? "tighten by " : "loosen by ") + kgf(change) +
-                       ", at least " + std::to_string(spoke.quarterTurns) +
-                       " quarter turns (the rim takes up part of each turn)\n";
+                       SignedFixedText(spoke.deviationPercent, 1, separator) +
+                       " % from the mean; " + (spoke.changeKgf > 0 ? "tighten by " : "loosen by ") +
+                       kgf(change) + ", at least " +
+                       Counted(static_cast<std::size_t>(spoke.quarterTurns), "quarter turn",
+                               "quarter turns") +
+                       " (the rim takes up part of each turn)\n";
             }
         }
     }

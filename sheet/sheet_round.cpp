@@ -132,13 +132,7 @@ std::optional<std::array<std::vector<int64_t>, 2>> HolesOfSpokes(const core::Whe
     return holes;
 }
 
-// A deviation or a change with its sign: "+2,1", "-0,4", and "0,0" for one
-// that rounds to nothing.
-std::string Signed(double value) {
-    const std::string text = report::FixedText(value, 1, kComma);
-    if (text.find_first_of("123456789") == std::string::npos) return "0,0";
-    return value > 0 ? "+" + text : text;
-}
+std::string Signed(double value) { return report::SignedFixedText(value, 1, kComma); }
 
 std::string Spoke(int64_t number, const std::optional<int64_t>& hole,
                   const core::MeasuredSpoke* measured, bool turnsKnown) {

@@ -457,8 +457,12 @@ TEST_F(TarveloCalcDrawing, MeasuresARoundOfReadings) {
         EXPECT_NE(json.out.find(words), std::string::npos) << words << "\n" << json.out;
     }
     const Outcome words = RunCalc({"--tensions", tensions, "--report"}, "", Streams::Files);
-    EXPECT_NE(words.out.find("  left spoke 4: 140,0 kgf, 27,3 % from the mean; loosen by 30,0 "
+    EXPECT_NE(words.out.find("  left spoke 4: 140,0 kgf, +27,3 % from the mean; loosen by 30,0 "
                              "kgf, at least 2 quarter turns"),
+              std::string::npos)
+        << words.out;
+    EXPECT_NE(words.out.find("measured left: mean 110,0 kgf, standard deviation 17,3 kgf, 4 spokes "
+                             "read\n"),
               std::string::npos)
         << words.out;
     // A tolerance of 30 % marks none.
@@ -476,6 +480,10 @@ TEST_F(TarveloCalcDrawing, MeasuresARoundOfReadings) {
             << pitch << "\n"
             << finer.out;
     }
+    // A 1 mm pitch: 0,54 quarter turns, at least one, said so.
+    const Outcome coarse =
+        RunCalc({"--tensions", tensions, "--report", "--thread-pitch", "1"}, "", Streams::Files);
+    EXPECT_NE(coarse.out.find("at least 1 quarter turn (the rim"), std::string::npos) << coarse.out;
 }
 
 TEST_F(TarveloCalcDrawing, RefusesARoundWithTheLineNamedAndPrintsNothing) {
