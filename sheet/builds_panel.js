@@ -88,9 +88,10 @@ function buildsPanel(page) {
       $('build-name').focus();
       return;
     }
-    const place = builds.findIndex((other) => other.name === name.slice(0, MOST_NAME_CHARACTERS));
+    const saved = name.slice(0, MOST_NAME_CHARACTERS);
+    const place = builds.findIndex((other) => other.name === saved);
     // Saved over, a build keeps its rounds: they were read on the wheel it is.
-    const build = {name: name.slice(0, MOST_NAME_CHARACTERS), date: page.today(),
+    const build = {name: saved, date: page.today(),
                    note: $('build-note').value.slice(0, MOST_NOTE_CHARACTERS), texts: page.textsNow(),
                    rounds: place < 0 ? [] : builds[place].rounds};
     const next = builds.slice();

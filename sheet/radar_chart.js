@@ -10,6 +10,8 @@
 const RADAR_SIZE = 400;
 const RADAR_RADIUS = 160;
 const RADAR_LEGEND_LINE = 20;
+// The right side's line and mean, dashed.
+const RADAR_RIGHT_DASH = {'stroke-dasharray': '6 4'};
 
 function svgElement(tag, attributes) {
   const made = document.createElementNS('http://www.w3.org/2000/svg', tag);
@@ -25,20 +27,30 @@ function ringStep(top) {
   return [1, 2, 5, 10].map((times) => times * power).find((step) => step >= rough);
 }
 
-// The place of a spoke at kgf: its rim hole's angle clockwise from the top,
-// the valve between the last hole and the first; a spoke whose hole is not
-// known at its place among its side's.
-function radarPoint(spoke, side, holes, kgf, scale) {
+// The place of a spoke at its tension: its rim hole's angle clockwise from
+// the top, the valve between the last hole and the first; a spoke whose hole
+// is not known at its place among its side's.
+function radarPoint(spoke, side, holes, scale) {
   const turn = spoke.hole !== null ? (spoke.hole - 0.5) / holes : (spoke.spoke - 0.5) / side.count;
   const angle = 2 * Math.PI * turn;
-  const r = kgf * scale;
+  const r = spoke.kgf * scale;
   return [RADAR_SIZE / 2 + r * Math.sin(angle), RADAR_SIZE / 2 - r * Math.cos(angle)];
+}
+
+// A spoke's mark at x, y: a square on the right side, else a dot; one
+// outside the tolerance larger, and outlined.
+function radarMark(square, x, y, outside) {
+  const size = outside ? 6 : 3.5;
+  const mark = square ? svgElement('rect', {x: x - size, y: y - size, width: 2 * size, height: 2 * size})
+    : svgElement('circle', {cx: x, cy: y, r: size});
+  mark.setAttribute('class', outside ? 'mark outside' : 'mark');
+  return mark;
 }
 
 function radarSide(round, side, scale, previous) {
   const measured = round[side];
   const group = svgElement('g', {class: 'radar-' + (previous ? 'previous' : side)});
-  const dash = side === 'right' ? {'stroke-dasharray': '6 4'} : {};
+  const dash = side === 'right' ? RADAR_RIGHT_DASH : {};
   const centre = RADAR_SIZE / 2;
   if (measured.meanKgf !== null && !previous) {
     // The band between low and high, and the mean on it.
@@ -51,19 +63,12 @@ function radarSide(round, side, scale, previous) {
                                                      r: measured.meanKgf * scale}, dash)));
   }
   const read = measured.spokes.filter((spoke) => spoke.kgf !== null);
-  const points = read.map((spoke) => radarPoint(spoke, measured, round.holes, spoke.kgf, scale));
+  const points = read.map((spoke) => radarPoint(spoke, measured, round.holes, scale));
   if (points.length > 1) {
     group.append(svgElement('polygon', Object.assign({class: 'line', points: points.map((p) => p.join(',')).join(' ')},
                                                      dash)));
   }
-  points.forEach(([x, y], n) => {
-    // A spoke outside the tolerance larger, and outlined.
-    const size = read[n].state === 'outside' ? 6 : 3.5;
-    const mark = side === 'left' ? svgElement('circle', {cx: x, cy: y, r: size})
-      : svgElement('rect', {x: x - size, y: y - size, width: 2 * size, height: 2 * size});
-    mark.setAttribute('class', read[n].state === 'outside' ? 'mark outside' : 'mark');
-    group.append(mark);
-  });
+  points.forEach(([x, y], n) => group.append(radarMark(side === 'right', x, y, read[n].state === 'outside')));
   return group;
 }
 
@@ -105,11 +110,9 @@ function drawRadar(place, round, previous, told) {
     const line = svgElement('g', {class: 'legend radar-' + (kind === 'outside' ? 'left' : kind)});
     if (kind !== 'outside') {
       line.append(svgElement('line', Object.assign({class: 'line', x1: 10, y1: y, x2: 40, y2: y},
-                                                   kind === 'right' ? {'stroke-dasharray': '6 4'} : {})));
+                                                   kind === 'right' ? RADAR_RIGHT_DASH : {})));
     }
-    line.append(kind === 'right' ? svgElement('rect', {class: 'mark', x: 21.5, y: y - 3.5, width: 7, height: 7})
-      : svgElement('circle', {class: kind === 'outside' ? 'mark outside' : 'mark', cx: 25, cy: y,
-                              r: kind === 'outside' ? 6 : 3.5}));
+    line.append(radarMark(kind === 'right', 25, y, kind === 'outside'));
     const label = svgElement('text', {x: 48, y: y + 4});
     label.textContent = text;
     line.append(label);

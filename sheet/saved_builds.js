@@ -66,7 +66,8 @@ const isShortText = (text) => typeof text === 'string' && text.length <= MOST_BU
 function roundProblem(round) {
   if (!isRecord(round) || !isDay(round.date)) return ['roundBadDate'];
   if (!ROUND_UNITS.includes(round.unit)) return ['roundBadUnit', ROUND_UNITS.join(', ')];
-  if (round.chart !== null && chartProblem(round.chart, false)) return chartProblem(round.chart, false);
+  const chart = round.chart === null ? null : chartProblem(round.chart, false);
+  if (chart) return chart;
   if (!isShortText(round.tolerance) || !isShortText(round.pitch)) return ['roundBadText', MOST_BUILD_TEXT_CHARACTERS];
   for (const side of ['left', 'right']) {
     const readings = round[side];

@@ -162,16 +162,19 @@ std::string OneDecimal(const std::optional<double>& value) {
     return value ? report::JsonString(report::FixedText(*value, 1, kComma)) : "null";
 }
 
+int64_t WithTension(const core::MeasuredSide& side) {
+    return std::count_if(side.spokes.begin(), side.spokes.end(),
+                         [](const core::MeasuredSpoke& spoke) { return spoke.kgf.has_value(); });
+}
+
 std::string Side(const core::MeasuredSide& side, int64_t count, std::size_t listed,
                  const std::vector<int64_t>* holes, double tolerance, bool turnsKnown) {
     report::JsonArray spokes;
     auto measured = side.spokes.begin();
-    int64_t withTension = 0;
     for (std::size_t i = 0; i < listed; ++i) {
         const auto number = static_cast<int64_t>(i + 1);
         const core::MeasuredSpoke* spoke = nullptr;
         if (measured != side.spokes.end() && measured->spoke == number) spoke = &*measured++;
-        if (spoke && spoke->kgf) ++withTension;
         spokes.Raw(
             Spoke(number, holes ? std::optional((*holes)[i]) : std::nullopt, spoke, turnsKnown));
     }
@@ -181,7 +184,7 @@ std::string Side(const core::MeasuredSide& side, int64_t count, std::size_t list
     };
     return report::JsonObject()
         .Number("count", static_cast<double>(count))
-        .Number("read", static_cast<double>(withTension))
+        .Number("read", static_cast<double>(WithTension(side)))
         .Number("meanKgf", side.meanKgf)
         .Raw("mean", OneDecimal(side.meanKgf))
         .Raw("sd",
@@ -190,11 +193,6 @@ std::string Side(const core::MeasuredSide& side, int64_t count, std::size_t list
         .Number("high", band(1))
         .Raw("spokes", spokes.Close())
         .Close();
-}
-
-int64_t WithTension(const core::MeasuredSide& side) {
-    return std::count_if(side.spokes.begin(), side.spokes.end(),
-                         [](const core::MeasuredSpoke& spoke) { return spoke.kgf.has_value(); });
 }
 
 // Whether the gauge and the modulus, which the quarter turns depend on,

@@ -41,17 +41,16 @@ function roundPanel(page) {
   // Readings on the meter's scale need its chart.
   const chartMissing = (which) => which.unit === 'chart' && !(which.chart && which.chart.text.trim());
 
+  // The module's round of which; without its chart, nothing read.
   function measured(which) {
     if (!which) return null;
-    if (chartMissing(which)) {
-      const result = page.measure({chart: '', tolerance: which.tolerance, pitch: which.pitch, left: [], right: []});
-      if (result) result.round = null;
-      return result;
-    }
-    return page.measure({chart: which.unit === 'chart' && which.chart ? which.chart.text : '',
-                         tolerance: which.tolerance, pitch: which.pitch,
-                         left: which.left.map((text) => readingText(text, which.unit)),
-                         right: which.right.map((text) => readingText(text, which.unit))});
+    const missing = chartMissing(which);
+    const readings = (side) => (missing ? [] : which[side].map((text) => readingText(text, which.unit)));
+    const result = page.measure({chart: which.unit === 'chart' && which.chart ? which.chart.text : '',
+                                 tolerance: which.tolerance, pitch: which.pitch,
+                                 left: readings('left'), right: readings('right')});
+    if (result && missing) result.round = null;
+    return result;
   }
 
   // The round changed: kept with its build, measured and shown.
@@ -146,7 +145,7 @@ function roundPanel(page) {
         const number = document.createElement('th');
         number.scope = 'row';
         number.textContent = n;
-        row.append(number, document.createElement('td'), ...[0, 1, 2].map(() => document.createElement('td')));
+        row.append(number, ...[0, 1, 2, 3].map(() => document.createElement('td')));
         row.children[1].append(input);
         row.lastChild.id = input.id + '-todo';
         rows.push(row);
@@ -337,8 +336,8 @@ function roundPanel(page) {
     wheelChanged() {
       if (round()) showResults(false);
     },
+    // Another language: the rows are worded again as show fills them.
     speak() {
-      wordRows();
       show();
       tell(lastSaid, !$('undo-round').hidden);
     },
